@@ -1,0 +1,119 @@
+// stbsim: serves the STB management protocol for demos, benchmarks and manual tests.
+#include "StbSimulator.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void onSignal(int) { g_stop = 1; }
+
+void usage()
+{
+    std::puts(
+        "usage: stbsim [options]\n"
+        "  --listen ADDR:PORT       listen here (IPv4, or [IPv6]:PORT); repeatable; default 127.0.0.1:10042\n"
+        "  --profile FILE           JSON profile (records, results, faults)\n"
+        "  --password DIGITS        the system password the STB accepts\n"
+        "  --password-answer N      answer to the right password (2, 3, 4 or other = plain)\n"
+        "  --key-version TEXT       answer to the key-version query (empty: refuse)\n"
+        "  --type TEXT              hardware model and software version (empty: none)\n"
+        "  --trace FILE             append one JSON line per command and answer\n"
+        "  --port-file FILE         write the bound ports, one per line, once listening");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> listen;
+    stbsim::SimProfile profile;
+    std::string trace, portFile;
+    std::vector<std::pair<std::string, std::string>> overrides;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            usage();
+            return 0;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "stbsim: %s needs a value\n", arg.c_str());
+            return 2;
+        }
+        const std::string value = argv[++i];
+        if (arg == "--listen")
+            listen.push_back(value);
+        else if (arg == "--profile") {
+            std::string error;
+            auto loaded = stbsim::loadSimProfile(value, error);
+            if (!loaded) {
+                std::fprintf(stderr, "stbsim: %s\n", error.c_str());
+                return 2;
+            }
+            profile = std::move(*loaded);
+        } else if (arg == "--trace")
+            trace = value;
+        else if (arg == "--port-file")
+            portFile = value;
+        else if (arg == "--password" || arg == "--password-answer" || arg == "--key-version" || arg == "--type")
+            overrides.emplace_back(arg, value); // applied after the profile, whatever the order
+        else {
+            std::fprintf(stderr, "stbsim: unknown option %s\n", arg.c_str());
+            usage();
+            return 2;
+        }
+    }
+    for (const auto& [opt, value] : overrides) {
+        if (opt == "--password")
+            profile.password = value;
+        else if (opt == "--password-answer") {
+            char* end = nullptr;
+            const unsigned long n = std::strtoul(value.c_str(), &end, 10);
+            if (value.empty() || *end) {
+                std::fprintf(stderr, "stbsim: --password-answer takes a number\n");
+                return 2;
+            }
+            profile.passwordAnswer = uint32_t(n);
+        } else if (opt == "--key-version")
+            profile.keyVersionText = value;
+        else if (opt == "--type")
+            profile.typeText = value;
+    }
+    if (listen.empty())
+        listen.push_back("127.0.0.1:10042");
+
+    stbsim::StbSimulator sim(profile);
+    if (!trace.empty() && !sim.trace().openFile(trace)) {
+        std::fprintf(stderr, "stbsim: cannot open trace file %s\n", trace.c_str());
+        return 2;
+    }
+    std::string error;
+    if (!sim.start(listen, error)) {
+        std::fprintf(stderr, "stbsim: %s\n", error.c_str());
+        return 1;
+    }
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    std::string ports;
+    for (size_t i = 0; i < listen.size(); ++i) {
+        std::printf("stbsim: listening on %s (port %u)\n", listen[i].c_str(), unsigned(sim.port(i)));
+        ports += std::to_string(sim.port(i)) + "\n";
+    }
+    std::fflush(stdout);
+    if (!portFile.empty()) {
+        const std::string tmp = portFile + ".tmp";
+        std::ofstream(tmp) << ports;
+        std::rename(tmp.c_str(), portFile.c_str());
+    }
+    while (!g_stop)
+        ::usleep(100000);
+    sim.stop();
+    return 0;
+}
