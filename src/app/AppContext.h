@@ -1,0 +1,41 @@
+#pragma once
+// What the process holds once and the windows share: the language, the STB link and its
+// shared state, the settings file, the login password store and the dialogs. The program
+// creates one in main(); GUI tests create their own over a scratch folder.
+#include "app/Dialogs.h"
+#include "app/PasswordStore.h"
+#include "app/ToolSettings.h"
+#include "common/Language.h"
+#include "link/LinkContext.h"
+#include "link/StbLink.h"
+
+#include <QDir>
+
+namespace bw::app {
+
+enum class ToolMode { None = 0, Site = 1, Production = 2 };
+
+struct AppContext {
+    AppContext(LanguageSwitch& languageSwitch, Dialogs& dialogBoxes, PasswordStore& passwordStore,
+               const QString& workingDirectory)
+        : language(languageSwitch)
+        , dialogs(dialogBoxes)
+        , passwords(passwordStore)
+        , settings(QDir(workingDirectory).filePath(QLatin1String(kToolSettingsFile)))
+        , snLogPath(QDir(workingDirectory).filePath(QLatin1String(kSnLogFile)))
+    {
+    }
+
+    bool chinese() const { return language.current() == Language::Chinese; }
+
+    LanguageSwitch& language; // LanguageFlag
+    Dialogs& dialogs;
+    PasswordStore& passwords;
+    ToolSettings settings;
+    QString snLogPath;
+    ToolMode toolMode = ToolMode::None;
+    link::LinkContext linkContext;
+    link::StbLink link{linkContext};
+};
+
+} // namespace bw::app

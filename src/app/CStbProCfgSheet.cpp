@@ -1,0 +1,50 @@
+#include "app/CStbProCfgSheet.h"
+
+#include "app/AppTexts.h"
+
+#include <QEvent>
+#include <QLabel>
+
+namespace bw::app {
+
+CStbProCfgSheet::CStbProCfgSheet(QWidget* parent)
+    : QTabWidget(parent)
+{
+    setObjectName(QStringLiteral("CStbProCfgSheet"));
+    for (int i = 0; i < 2; ++i) {
+        m_notices[i] = new QLabel(this);
+        m_notices[i]->setObjectName(QStringLiteral("stationPagesMissing"));
+        m_notices[i]->setAlignment(Qt::AlignCenter);
+        m_notices[i]->setWordWrap(true);
+        addTab(m_notices[i], QString());
+    }
+    relabel();
+}
+
+void CStbProCfgSheet::setStationPage(int tab, QWidget* page)
+{
+    const QString caption = tabText(tab);
+    removeTab(tab);
+    insertTab(tab, page, caption);
+    delete m_notices[tab];
+    m_notices[tab] = nullptr;
+}
+
+void CStbProCfgSheet::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        relabel();
+    QTabWidget::changeEvent(event);
+}
+
+void CStbProCfgSheet::relabel()
+{
+    setTabText(0, appText(text::overallTest));
+    setTabText(1, appText(text::additionalFeatures));
+    for (QLabel* notice : m_notices) {
+        if (notice)
+            notice->setText(appText(text::stationPagesMissing));
+    }
+}
+
+} // namespace bw::app

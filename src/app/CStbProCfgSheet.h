@@ -1,0 +1,27 @@
+#pragma once
+// The production tool's property sheet with its two tabs, " Overall Test " and
+// " Additional Features ". The station pages that fill them come with the production work;
+// until then each tab says so.
+#include <QTabWidget>
+
+class QLabel;
+
+namespace bw::app {
+
+class CStbProCfgSheet : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit CStbProCfgSheet(QWidget* parent = nullptr);
+
+    // Puts a station page in place of a tab's notice (0: overall test, 1: additional features).
+    void setStationPage(int tab, QWidget* page);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void relabel();
+    QLabel* m_notices[2];
+};
+
+} // namespace bw::app

@@ -1,0 +1,128 @@
+#include "app/ProductionMainWindow.h"
+
+#include "app/AppContext.h"
+#include "app/AppTexts.h"
+#include "app/CStbProCfgSheet.h"
+#include "app/PasswordDialog.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace bw::app {
+namespace {
+
+QPushButton* button(const char* name, QWidget* parent)
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
+    : QDialog(parent)
+    , m_app(app)
+    , m_configLabel(new QLabel(this))
+    , m_configFile(new QLineEdit(this))
+    , m_browse(button("browseButton", this))
+    , m_close(button("closeButton", this))
+    , m_upgrade(button("upgradeButton", this))
+    , m_setHdcp(button("setHdcpButton", this))
+    , m_login(button("loginButton", this))
+    , m_sheet(new CStbProCfgSheet(this))
+{
+    setObjectName(QStringLiteral("ProductionMainWindow"));
+    setWindowIcon(QIcon(QStringLiteral(":/app/boxwright.png")));
+    setWindowFlag(Qt::WindowMinMaxButtonsHint);
+    m_configFile->setObjectName(QStringLiteral("configFile"));
+    m_configFile->setMaxLength(200);
+    m_configFile->setReadOnly(true);
+    // The upgrade and the HDCP key come with the production station work.
+    m_upgrade->setEnabled(false);
+    m_setHdcp->setEnabled(false);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_configLabel);
+    top->addWidget(m_configFile, 1);
+    top->addWidget(m_browse);
+    top->addWidget(m_login);
+    top->addWidget(m_upgrade);
+    top->addWidget(m_setHdcp);
+    top->addWidget(m_close);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(5, 8, 5, 5);
+    layout->addLayout(top);
+    layout->addWidget(m_sheet, 1);
+    resize(900, 620);
+
+    connect(m_login, &QPushButton::clicked, this, &ProductionMainWindow::login);
+    connect(m_browse, &QPushButton::clicked, this, &ProductionMainWindow::browse);
+    connect(m_close, &QPushButton::clicked, this, &ProductionMainWindow::reject);
+    relabel();
+}
+
+void ProductionMainWindow::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        m_configFile->clear();
+        m_loggedIn = false;
+    }
+    QDialog::showEvent(event);
+}
+
+bool ProductionMainWindow::login()
+{
+    m_loggedIn = false;
+    PasswordDialog dialog(m_app, this);
+    m_loggedIn = dialog.exec() == 1 && dialog.loggedIn();
+    return m_loggedIn;
+}
+
+void ProductionMainWindow::browse()
+{
+    if (!login())
+        return;
+    const QString path = m_app.dialogs.openFileName(this, appText(text::browse), appText(text::parameterFiles));
+    if (path.isEmpty())
+        return;
+    m_configFile->setText(path);
+}
+
+void ProductionMainWindow::reject()
+{
+    if (m_app.dialogs.show(message(msg::closeProduction, Icon::Question), Caption{"Note Info", "提示"}) != 1)
+        return;
+    m_app.link.Close();
+    m_app.settings.cfgFile = m_configFile->text().left(200);
+    m_app.settings.writeCfgFile(m_app.settings.cfgFile);
+    QDialog::reject();
+}
+
+void ProductionMainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        relabel();
+    QDialog::changeEvent(event);
+}
+
+void ProductionMainWindow::relabel()
+{
+    setWindowTitle(appText(text::productionTitle));
+    m_configLabel->setText(appText(text::configFile));
+    m_browse->setText(appText(text::browse));
+    m_close->setText(appText(text::close));
+    m_upgrade->setText(appText(text::upgrade));
+    m_setHdcp->setText(appText(text::setHdcp));
+    m_login->setText(appText(text::login));
+    for (QPushButton* b : {m_upgrade, m_setHdcp})
+        b->setToolTip(appText(text::notBuiltYet));
+}
+
+} // namespace bw::app

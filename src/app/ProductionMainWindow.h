@@ -1,0 +1,51 @@
+#pragma once
+// The production tool's main window: the line's parameter file ("Config File: ", "Browse"),
+// the login, "Upgrade" and "Set HDCP", and the sheet with the station tabs. LoggedIn lives
+// with one visit of this window.
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace bw::app {
+
+struct AppContext;
+class CStbProCfgSheet;
+
+class ProductionMainWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit ProductionMainWindow(AppContext& app, QWidget* parent = nullptr);
+
+    bool loggedIn() const { return m_loggedIn; }
+    CStbProCfgSheet* sheet() const { return m_sheet; }
+    QLineEdit* configFileField() const { return m_configFile; }
+
+    // Opens the password dialog; true (and LoggedIn) when the password was right.
+    bool login();
+    // "Browse": after a login, the user picks the line's parameter file, which is imported.
+    void browse();
+    // Title-bar close, Escape and "Close": asks first; yes stores "CfgFile" and closes.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void relabel();
+
+    AppContext& m_app;
+    bool m_loggedIn = false;
+    QLabel* m_configLabel;
+    QLineEdit* m_configFile;
+    QPushButton* m_browse;
+    QPushButton* m_close;
+    QPushButton* m_upgrade;
+    QPushButton* m_setHdcp;
+    QPushButton* m_login;
+    CStbProCfgSheet* m_sheet;
+};
+
+} // namespace bw::app

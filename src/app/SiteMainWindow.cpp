@@ -1,0 +1,102 @@
+#include "app/SiteMainWindow.h"
+
+#include "app/AppContext.h"
+#include "app/AppTexts.h"
+#include "site/ui/CStbCfgSheet.h"
+
+#include <QActionGroup>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace bw::app {
+
+SiteMainWindow::SiteMainWindow(AppContext& app, QWidget* parent)
+    : QDialog(parent)
+    , m_app(app)
+    , m_sheet(new site::ui::CStbCfgSheet(app, this))
+    , m_exit(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("SiteMainWindow"));
+    setWindowIcon(QIcon(QStringLiteral(":/app/boxwright.png")));
+    setWindowFlag(Qt::WindowMinMaxButtonsHint);
+    auto* menuBar = new QMenuBar(this);
+    m_aboutMenu = menuBar->addMenu(QString());
+    m_about = m_aboutMenu->addAction(QString(), this, &SiteMainWindow::showAbout);
+    m_languageMenu = menuBar->addMenu(QString());
+    auto* group = new QActionGroup(this);
+    m_chinese = m_languageMenu->addAction(QString(), this, [this] { m_app.language.set(Language::Chinese); });
+    m_english = m_languageMenu->addAction(QString(), this, [this] { m_app.language.set(Language::English); });
+    for (QAction* a : {m_chinese, m_english}) {
+        a->setCheckable(true);
+        group->addAction(a);
+    }
+
+    m_exit->setObjectName(QStringLiteral("exitButton"));
+    m_exit->setAutoDefault(false);
+    connect(m_exit, &QPushButton::clicked, this, &SiteMainWindow::exitTool);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(m_exit);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar);
+    layout->setContentsMargins(10, 3, 10, 8);
+    layout->addWidget(m_sheet, 1);
+    layout->addLayout(bottom);
+    relabel();
+}
+
+void SiteMainWindow::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        // Every opening starts from empty records and the current settings file.
+        m_app.settings.read();
+        relabel();
+    }
+    QDialog::showEvent(event);
+}
+
+void SiteMainWindow::reject()
+{
+    if (m_app.dialogs.show(message(msg::quitSite, Icon::Question)) != 1)
+        return;
+    m_app.link.Close();
+    QDialog::reject();
+}
+
+void SiteMainWindow::exitTool()
+{
+    if (m_app.dialogs.show(message(msg::exitSite, Icon::Question)) != 1)
+        return;
+    m_app.link.Close();
+    QDialog::reject();
+    emit exitProgram();
+}
+
+void SiteMainWindow::showAbout() { m_app.dialogs.show(message(msg::aboutSite, Icon::Information)); }
+
+void SiteMainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        relabel();
+    QDialog::changeEvent(event);
+}
+
+void SiteMainWindow::relabel()
+{
+    const bool chinese = m_app.chinese();
+    setWindowTitle(appText(text::siteTitle));
+    m_aboutMenu->setTitle(appText(text::aboutMenu));
+    m_about->setText(appText(text::aboutItem));
+    m_languageMenu->setTitle(appText(text::languageMenu));
+    m_chinese->setText(appText(text::chineseItem, text::menuDisambiguation));
+    m_english->setText(QStringLiteral("English"));
+    m_chinese->setChecked(chinese);
+    m_english->setChecked(!chinese);
+    m_exit->setText(appText(text::exitButton));
+}
+
+} // namespace bw::app

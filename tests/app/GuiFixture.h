@@ -1,0 +1,91 @@
+#pragma once
+// A scratch working folder, a password store and scripted dialogs for driving the real
+// windows: messages are recorded with their captions instead of shown, questions and file
+// choices are answered from the script.
+#include "app/AppContext.h"
+#include "common/TempDir.h"
+
+#include <QApplication>
+#include <QQueue>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace bwtest {
+
+struct ShownMessage {
+    bw::Message message;
+    QString text;    // as the user would have read it (current language)
+    QString caption; // the caption of the current language
+};
+
+class ScriptedDialogs : public bw::app::Dialogs {
+public:
+    explicit ScriptedDialogs(const bw::LanguageSwitch& language) : m_language(language) {}
+    using Dialogs::show;
+    int show(const bw::Message& message, const bw::app::Caption& caption) override
+    {
+        const bool chinese = m_language.current() == bw::Language::Chinese;
+        shown.push_back({message, message.text(), QString::fromUtf8(chinese ? caption.chinese : caption.english)});
+        return answer;
+    }
+    QString openFileName(QWidget*, const QString&, const QString&) override { return files.isEmpty() ? QString() : files.dequeue(); }
+    QString saveFileName(QWidget*, const QString&, const QString&) override { return files.isEmpty() ? QString() : files.dequeue(); }
+
+    QStringList sources() const
+    {
+        QStringList out;
+        for (const auto& m : shown)
+            out << QString::fromUtf8(m.message.source);
+        return out;
+    }
+
+    QList<ShownMessage> shown;
+    QQueue<QString> files;
+    int answer = 1;
+
+private:
+    const bw::LanguageSwitch& m_language;
+};
+
+class GuiFixture : public ::testing::Test {
+protected:
+    GuiFixture() { language.set(bw::Language::English); }
+
+    // Lets posted events (language changes, queued results) reach the widgets.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    // Runs `answer` on the next modal window once it is open (while exec() waits).
+    static void whenModal(std::function<void(QWidget*)> answer)
+    {
+        auto tries = std::make_shared<int>(0);
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [answer, tries, poll] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                answer(w);
+                return;
+            }
+            if (++*tries < 200)
+                QTimer::singleShot(10, *poll);
+        };
+        QTimer::singleShot(0, *poll);
+    }
+    void switchTo(bw::Language l)
+    {
+        language.set(l);
+        settle();
+    }
+
+    TempDir dir;
+    bw::LanguageSwitch language;
+    ScriptedDialogs dialogs{language};
+    bw::app::PasswordStore passwords{dir.path(QStringLiteral("registry.ini"))};
+    std::unique_ptr<bw::app::AppContext> app = std::make_unique<bw::app::AppContext>(language, dialogs, passwords, dir.root());
+};
+
+} // namespace bwtest

@@ -1,0 +1,199 @@
+// The tool choice and the two main windows: captions in both languages, menus and their
+// check marks, close prompts and what they store.
+#include "GuiFixture.h"
+#include "app/AppTexts.h"
+#include "app/CStbProCfgSheet.h"
+#include "app/PasswordDialog.h"
+#include "app/ProductionMainWindow.h"
+#include "app/SiteMainWindow.h"
+#include "app/ToolChoiceDialog.h"
+#include "site/ui/CStbCfgSheet.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace bw;
+using namespace bw::app;
+
+namespace {
+
+class Windows : public bwtest::GuiFixture {
+protected:
+    QPushButton* button(QWidget& w, const char* name) { return w.findChild<QPushButton*>(QLatin1String(name)); }
+    QStringList tabs(QTabWidget* sheet)
+    {
+        QStringList out;
+        for (int i = 0; i < sheet->count(); ++i)
+            out << sheet->tabText(i);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(Windows, ToolChoiceStartsInTheLocaleLanguageAndSwitches)
+{
+    ToolChoiceDialog zh(*app, 1028);
+    settle();
+    EXPECT_EQ(language.current(), Language::Chinese);
+    EXPECT_EQ(zh.windowTitle(), QString::fromUtf8("KELDA 机顶盒配置工具 v7.3.6"));
+    EXPECT_EQ(button(zh, "siteButton")->text(), QString::fromUtf8("现场配置工具"));
+    EXPECT_EQ(button(zh, "productionButton")->text(), QString::fromUtf8("生产配置工具"));
+    EXPECT_EQ(button(zh, "chineseButton")->text(), QString::fromUtf8("中文版"));
+    EXPECT_FALSE(button(zh, "chineseButton")->isEnabled());
+    EXPECT_TRUE(button(zh, "englishButton")->isEnabled());
+
+    button(zh, "englishButton")->click();
+    settle();
+    EXPECT_EQ(language.current(), Language::English);
+    EXPECT_EQ(zh.windowTitle(), QStringLiteral("KELDA STB Configuration Tool v7.3.6"));
+    EXPECT_EQ(button(zh, "siteButton")->text(), QStringLiteral("Site Configuration Tool"));
+    EXPECT_EQ(button(zh, "chineseButton")->text(), QStringLiteral("Chinese"));
+    EXPECT_TRUE(button(zh, "chineseButton")->isEnabled());
+    EXPECT_FALSE(button(zh, "englishButton")->isEnabled());
+}
+
+TEST_F(Windows, EnglishLocaleStartsInEnglish)
+{
+    language.set(Language::Chinese);
+    ToolChoiceDialog en(*app, 1033);
+    settle();
+    EXPECT_EQ(language.current(), Language::English);
+    EXPECT_EQ(button(en, "productionButton")->text(), QStringLiteral("Production Configuration Tool"));
+}
+
+TEST_F(Windows, ClosingTheToolChoiceEmptiesCfgFile)
+{
+    dir.write(QStringLiteral("selfinfo.ini"), "[default]\r\nCfgFile=D:\\line\\a.ini\r\n");
+    ToolChoiceDialog choice(*app, 1033);
+    choice.show();
+    choice.reject();
+    EXPECT_EQ(dir.read(QStringLiteral("selfinfo.ini")), QByteArray("[default]\r\nCfgFile=\r\n"));
+}
+
+TEST_F(Windows, SiteToolHidesTheChoiceUntilItsWindowCloses)
+{
+    ToolChoiceDialog choice(*app, 1033);
+    choice.show();
+    button(choice, "siteButton")->click();
+    EXPECT_EQ(app->toolMode, ToolMode::Site);
+    EXPECT_FALSE(choice.isVisible());
+    ASSERT_TRUE(choice.siteWindow()->isVisible());
+
+    dialogs.answer = 0; // "Quit  the  Site  Tool ?" answered no: the window stays
+    choice.siteWindow()->close();
+    EXPECT_TRUE(choice.siteWindow()->isVisible());
+    EXPECT_EQ(dialogs.sources(), QStringList{QLatin1String(msg::quitSite)});
+    EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("Note Info"));
+
+    dialogs.answer = 1;
+    choice.siteWindow()->close();
+    EXPECT_FALSE(choice.siteWindow()->isVisible());
+    EXPECT_TRUE(choice.isVisible());
+
+    button(choice, "productionButton")->click();
+    EXPECT_EQ(app->toolMode, ToolMode::Production);
+    EXPECT_TRUE(choice.productionWindow()->isVisible());
+}
+
+TEST_F(Windows, SiteWindowFollowsTheLanguageMenu)
+{
+    dir.write(QStringLiteral("selfinfo.ini"), "[Other]\r\nInitIP=10.0.0.9\r\nSysPwd=123456\r\n");
+    SiteMainWindow site(*app);
+    site.show();
+    EXPECT_EQ(app->settings.initIp, QStringLiteral("10.0.0.9")); // read at the opening
+    EXPECT_EQ(site.windowTitle(), QStringLiteral("KELDA Boxwright v7.3.6"));
+    EXPECT_TRUE(site.englishAction()->isChecked());
+    EXPECT_FALSE(site.chineseAction()->isChecked());
+    EXPECT_EQ(tabs(site.sheet()),
+              (QStringList{QStringLiteral(" Connect And Self Check "), QStringLiteral(" Basic Config "), QStringLiteral(" Character Config "),
+                           QStringLiteral(" WLAN And NetManage Congfig "), QStringLiteral(" VLAN Config "), QStringLiteral(" DRM Config "),
+                           QStringLiteral(" IMS ")}));
+
+    site.chineseAction()->trigger();
+    settle();
+    EXPECT_EQ(language.current(), Language::Chinese);
+    EXPECT_EQ(site.windowTitle(), QString::fromUtf8("机顶盒现场配置工具 v7.3.6"));
+    EXPECT_TRUE(site.chineseAction()->isChecked());
+    EXPECT_FALSE(site.englishAction()->isChecked());
+    EXPECT_EQ(site.chineseAction()->text(), QString::fromUtf8("中文"));
+    EXPECT_EQ(site.aboutAction()->text(), QString::fromUtf8("关于现场配置工具"));
+    EXPECT_EQ(tabs(site.sheet()),
+              (QStringList{QString::fromUtf8("  连接和自检  "), QString::fromUtf8("  基本配置信息  "), QString::fromUtf8("  特征配置信息  "),
+                           QString::fromUtf8("  WLAN 和 网管配置信息  "), QString::fromUtf8("  VLAN 配置页面  "),
+                           QString::fromUtf8("  DRM 配置页面  "), QString::fromUtf8("  IMS  ")}));
+
+    site.aboutAction()->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].text, QString::fromUtf8("本工具可用于对机顶盒进行现场配置"));
+    EXPECT_EQ(dialogs.shown[0].caption, QString::fromUtf8("信息提示"));
+}
+
+TEST_F(Windows, SiteExitButtonAsksThenEndsTheProgram)
+{
+    SiteMainWindow site(*app);
+    int exits = 0;
+    QObject::connect(&site, &SiteMainWindow::exitProgram, [&] { ++exits; });
+    site.show();
+    dialogs.answer = 0;
+    site.exitButton()->click();
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(site.isVisible());
+    dialogs.answer = 1;
+    site.exitButton()->click();
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(dialogs.sources(), (QStringList{QLatin1String(msg::exitSite), QLatin1String(msg::exitSite)}));
+}
+
+TEST_F(Windows, ProductionShellLabelsAndNotBuiltTabs)
+{
+    ProductionMainWindow pro(*app);
+    pro.show();
+    EXPECT_EQ(pro.windowTitle(), QStringLiteral("KELDA Linewright v7.3.9"));
+    EXPECT_FALSE(pro.loggedIn());
+    EXPECT_EQ(tabs(pro.sheet()), (QStringList{QStringLiteral(" Overall Test "), QStringLiteral(" Additional Features ")}));
+    const auto notices = pro.sheet()->findChildren<QLabel*>(QStringLiteral("stationPagesMissing"));
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_EQ(notices[0]->text(), QStringLiteral("The station pages of this tab are not built yet."));
+    QStringList buttons;
+    for (const char* name : {"browseButton", "closeButton", "upgradeButton", "setHdcpButton", "loginButton"})
+        buttons << button(pro, name)->text();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Browse"), QStringLiteral("Close"), QStringLiteral("Upgrade"),
+                                    QStringLiteral("Set HDCP"), QStringLiteral("Login")}));
+    switchTo(Language::Chinese);
+    EXPECT_EQ(tabs(pro.sheet()), (QStringList{QString::fromUtf8("  整机测试  "), QString::fromUtf8("  附加功能  ")}));
+    EXPECT_EQ(button(pro, "browseButton")->text(), QString::fromUtf8("浏览"));
+}
+
+TEST_F(Windows, ProductionLoginAndClosePromptStoresCfgFile)
+{
+    ProductionMainWindow pro(*app);
+    pro.show();
+    whenModal([](QWidget* w) {
+        auto* d = qobject_cast<PasswordDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        d->findChild<QLineEdit*>(QStringLiteral("loginPassword"))->setText(QStringLiteral("730145"));
+        d->confirm();
+    });
+    button(pro, "loginButton")->click();
+    EXPECT_TRUE(pro.loggedIn());
+
+    switchTo(Language::Chinese);
+    pro.configFileField()->setText(QStringLiteral("/line/L1.ini"));
+    dialogs.answer = 0;
+    pro.close();
+    EXPECT_TRUE(pro.isVisible());
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].text, QString::fromUtf8("关闭生产配置工具?"));
+    EXPECT_EQ(dialogs.shown[0].caption, QString::fromUtf8("提示"));
+    dialogs.answer = 1;
+    button(pro, "closeButton")->click();
+    EXPECT_FALSE(pro.isVisible());
+    EXPECT_EQ(dir.read(QStringLiteral("selfinfo.ini")), QByteArray("[default]\r\nCfgFile=/line/L1.ini\r\n"));
+
+    pro.show(); // a new visit: logged out, no file
+    EXPECT_FALSE(pro.loggedIn());
+    EXPECT_TRUE(pro.configFileField()->text().isEmpty());
+}
