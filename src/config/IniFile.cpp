@@ -1,0 +1,233 @@
+#include "config/IniFile.h"
+
+#include "config/FieldTable.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace bw::config {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+QByteArray trimmed(QByteArrayView v)
+{
+    qsizetype b = 0, e = v.size();
+    while (b < e && isBlank(v[b]))
+        ++b;
+    while (e > b && isBlank(v[e - 1]))
+        --e;
+    return v.sliced(b, e - b).toByteArray();
+}
+
+QByteArray lower(QByteArrayView v)
+{
+    QByteArray out = v.toByteArray();
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c + 32);
+    return out;
+}
+
+QByteArray indexKey(QByteArrayView section, QByteArrayView key)
+{
+    QByteArray k = lower(trimmed(section));
+    k += '\0';
+    k += lower(trimmed(key));
+    return k;
+}
+
+} // namespace
+
+IniFile::IniFile(const QByteArray& bytes)
+{
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype nl = bytes.indexOf('\n', start);
+        const qsizetype end = nl < 0 ? bytes.size() : nl + 1;
+        m_lines.push_back(parse(bytes.mid(start, end - start)));
+        start = end;
+    }
+}
+
+IniFile::Line IniFile::parse(QByteArray raw)
+{
+    Line line;
+    const QByteArray text = trimmed(raw);
+    if (text.startsWith('[')) {
+        const qsizetype close = text.indexOf(']');
+        line.kind = Line::Section;
+        line.name = lower(trimmed(QByteArrayView(text).sliced(1, (close < 0 ? text.size() : close) - 1)));
+    } else if (!text.startsWith(';')) {
+        const qsizetype eq = text.indexOf('=');
+        if (eq >= 0) {
+            line.kind = Line::Key;
+            line.name = lower(trimmed(QByteArrayView(text).first(eq)));
+            line.value = trimmed(QByteArrayView(text).sliced(eq + 1));
+        }
+    }
+    line.raw = std::move(raw);
+    return line;
+}
+
+bool IniFile::load(const QString& path)
+{
+    *this = IniFile();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxFileSize)
+        return false;
+    *this = IniFile(f.read(kMaxFileSize));
+    return true;
+}
+
+QByteArray IniFile::toBytes() const
+{
+    QByteArray out;
+    qsizetype total = 0;
+    for (const Line& l : m_lines)
+        total += l.raw.size();
+    out.reserve(total);
+    for (const Line& l : m_lines)
+        out += l.raw;
+    return out;
+}
+
+bool IniFile::save(const QString& path) const
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = toBytes();
+    return f.write(bytes) == bytes.size() && f.commit();
+}
+
+void IniFile::buildIndex() const
+{
+    m_index.clear();
+    QByteArray section;
+    bool inSection = false;
+    QHash<QByteArray, bool> seenSections;
+    bool sectionIsFirst = false;
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        const Line& l = m_lines[i];
+        if (l.kind == Line::Section) {
+            section = l.name;
+            inSection = true;
+            // Only the first section of a name counts, as the platform reads it.
+            sectionIsFirst = !seenSections.contains(section);
+            seenSections.insert(section, true);
+        } else if (l.kind == Line::Key && inSection && sectionIsFirst) {
+            QByteArray k = section;
+            k += '\0';
+            k += l.name;
+            if (!m_index.contains(k))
+                m_index.insert(k, i);
+        }
+    }
+    m_indexed = true;
+}
+
+const QByteArray* IniFile::find(QByteArrayView section, QByteArrayView key) const
+{
+    if (!m_indexed)
+        buildIndex();
+    const auto it = m_index.constFind(indexKey(section, key));
+    return it == m_index.constEnd() ? nullptr : &m_lines[*it].value;
+}
+
+bool IniFile::hasKey(QByteArrayView section, QByteArrayView key) const { return find(section, key) != nullptr; }
+
+QByteArray IniFile::readText(QByteArrayView section, QByteArrayView key, QByteArrayView fallback, int maxLength) const
+{
+    const QByteArray* value = find(section, key);
+    const QByteArrayView text = value ? QByteArrayView(*value) : fallback;
+    if (maxLength <= 0)
+        return {};
+    return text.first(std::min<qsizetype>(text.size(), maxLength - 1)).toByteArray();
+}
+
+int32_t IniFile::readInteger(QByteArrayView section, QByteArrayView key, int32_t fallback) const
+{
+    const QByteArray* value = find(section, key);
+    if (!value || value->isEmpty())
+        return fallback;
+    return parseIniInteger(*value);
+}
+
+void IniFile::writeText(QByteArrayView section, QByteArrayView key, QByteArrayView value)
+{
+    const QByteArray wantSection = lower(trimmed(section));
+    const QByteArray wantKey = lower(trimmed(key));
+    QByteArray raw = key.toByteArray();
+    raw += '=';
+    raw += value;
+    raw += "\r\n";
+
+    // The first section of that name; the key inside it, or the last key line of it.
+    size_t i = 0;
+    while (i < m_lines.size() && !(m_lines[i].kind == Line::Section && m_lines[i].name == wantSection))
+        ++i;
+    if (i < m_lines.size()) {
+        size_t insertAt = i + 1;
+        for (size_t j = i + 1; j < m_lines.size() && m_lines[j].kind != Line::Section; ++j) {
+            if (m_lines[j].kind == Line::Key && m_lines[j].name == wantKey) {
+                // Keep the line's own ending (a last line may have none).
+                if (!m_lines[j].raw.endsWith('\n'))
+                    raw.chop(2);
+                m_lines[j] = parse(raw);
+                m_indexed = false;
+                return;
+            }
+            if (m_lines[j].kind == Line::Key)
+                insertAt = j + 1;
+        }
+        if (insertAt > 0 && !m_lines[insertAt - 1].raw.endsWith('\n'))
+            m_lines[insertAt - 1].raw += "\r\n";
+        m_lines.insert(m_lines.begin() + qsizetype(insertAt), parse(raw));
+    } else {
+        if (!m_lines.empty() && !m_lines.back().raw.endsWith('\n'))
+            m_lines.back().raw += "\r\n";
+        QByteArray header = "[" + section.toByteArray() + "]\r\n";
+        m_lines.push_back(parse(header));
+        m_lines.push_back(parse(raw));
+    }
+    m_indexed = false;
+}
+
+QList<QByteArray> IniFile::sectionNames() const
+{
+    QList<QByteArray> names;
+    for (const Line& l : m_lines)
+        if (l.kind == Line::Section) {
+            const QByteArray t = trimmed(l.raw);
+            const qsizetype close = t.indexOf(']');
+            names << trimmed(QByteArrayView(t).sliced(1, (close < 0 ? t.size() : close) - 1));
+        }
+    return names;
+}
+
+QByteArray readProfileText(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView fallback,
+                           int maxLength)
+{
+    IniFile f;
+    f.load(path);
+    return f.readText(section, key, fallback, maxLength);
+}
+
+int32_t readProfileInteger(const QString& path, QByteArrayView section, QByteArrayView key, int32_t fallback)
+{
+    IniFile f;
+    f.load(path);
+    return f.readInteger(section, key, fallback);
+}
+
+bool writeProfileText(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value)
+{
+    IniFile f;
+    if (!f.load(path) && QFile::exists(path))
+        return false; // unreadable or too large: never replace it with a fragment
+    f.writeText(section, key, value);
+    return f.save(path);
+}
+
+} // namespace bw::config
