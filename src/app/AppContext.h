@@ -6,6 +6,8 @@
 #include "app/PasswordStore.h"
 #include "app/ToolSettings.h"
 #include "common/Language.h"
+#include "config/ConfigStore.h"
+#include "config/RecordWire.h"
 #include "link/LinkContext.h"
 #include "link/StbLink.h"
 
@@ -24,6 +26,7 @@ struct AppContext {
         , settings(QDir(workingDirectory).filePath(QLatin1String(kToolSettingsFile)))
         , snLogPath(QDir(workingDirectory).filePath(QLatin1String(kSnLogFile)))
     {
+        config::registerRecordConversions(linkContext);
     }
 
     bool chinese() const { return language.current() == Language::Chinese; }
@@ -36,6 +39,7 @@ struct AppContext {
     ToolMode toolMode = ToolMode::None;
     link::LinkContext linkContext;
     link::StbLink link{linkContext};
+    config::ConfigStore store;
 };
 
 } // namespace bw::app

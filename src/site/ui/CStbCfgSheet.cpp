@@ -1,21 +1,88 @@
 #include "site/ui/CStbCfgSheet.h"
 
+#include "app/AppContext.h"
+#include "site/ui/CConfigInfoDRMPage.h"
+#include "site/ui/CConfigInfoPage.h"
+#include "site/ui/CConfigInfoSpecialPage.h"
+#include "site/ui/CConfigInfoVFPage.h"
+#include "site/ui/CConfigInfoWlanPage.h"
+#include "site/ui/CConfigVlanPage.h"
+#include "site/ui/CConnectPage.h"
 #include "site/ui/SiteUiTexts.h"
 
 #include <QEvent>
+#include <QScrollArea>
 
 namespace bw::site::ui {
+namespace {
+
+// Pages taller than the window scroll instead of squeezing their controls.
+QWidget* scrollable(QWidget* page)
+{
+    auto* area = new QScrollArea;
+    area->setWidget(page);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
+
+} // namespace
 
 CStbCfgSheet::CStbCfgSheet(app::AppContext& app, QWidget* parent)
     : QTabWidget(parent)
+    , m_app(app)
+    , m_connect(new CConnectPage(app))
+    , m_basic(new CConfigInfoPage(app))
+    , m_character(new CConfigInfoSpecialPage(app))
+    , m_wlan(new CConfigInfoWlanPage(app))
+    , m_vlan(new CConfigVlanPage(app))
+    , m_drm(new CConfigInfoDRMPage(app))
+    , m_ims(new CConfigInfoVFPage(app))
 {
-    (void)app;
     setObjectName(QStringLiteral("CStbCfgSheet"));
-    for (int i = 0; i < kPageCount; ++i) {
-        m_pages[i] = new QWidget(this);
-        addTab(m_pages[i], QString());
-    }
+    m_pages = {m_connect, m_basic, m_character, m_wlan, m_vlan, m_drm, m_ims};
+    m_configPages = {m_basic, m_character, m_wlan, m_vlan, m_drm, m_ims};
+    for (QWidget* page : m_pages)
+        addTab(scrollable(page), QString());
     relabel();
+}
+
+void CStbCfgSheet::showAll()
+{
+    for (ConfigPage* page : m_configPages)
+        page->showRecords();
+}
+
+bool CStbCfgSheet::collectAll()
+{
+    config::ConfigStore& store = m_app.store;
+    // A new provider selects another layout: it starts from the common block edited so far.
+    const int supplier = m_drm->chosenSupplier();
+    if (config::basicLayoutIndex(supplier) != config::basicLayoutIndex(store.drmSupplier)) {
+        const auto common = store.activeBasic().bytes().first(config::kBasicBlockLength);
+        const std::vector<uint8_t> block(common.begin(), common.end());
+        store.live.basicFor(supplier).assignBytes(block);
+    }
+    store.drmSupplier = supplier;
+    for (ConfigPage* page : m_configPages) {
+        if (!page->collectRecords())
+            return false;
+    }
+    // Every other layout gets the common block of the live record (and nothing else).
+    const config::Record& live = store.activeBasic();
+    for (config::Record& other : store.live.basic) {
+        if (&other == &live)
+            continue;
+        other.clear();
+        other.assignBytes(live.bytes().first(config::kBasicBlockLength));
+    }
+    return true;
+}
+
+void CStbCfgSheet::setConfigEnabled(bool on)
+{
+    for (ConfigPage* page : m_configPages)
+        page->setConfigEnabled(on);
 }
 
 void CStbCfgSheet::changeEvent(QEvent* event)

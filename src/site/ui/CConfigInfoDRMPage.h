@@ -1,0 +1,32 @@
+#pragma once
+// " DRM Config ": the DRM provider (DRMSupplier, which selects the basic record's layout) and
+// one group per provider, each bound to the tail of its own layout. Only the chosen
+// provider's group is enabled.
+#include "site/ui/ConfigPage.h"
+
+#include "ui_CConfigInfoDRMPage.h"
+
+namespace bw::site::ui {
+
+class CConfigInfoDRMPage : public ConfigPage {
+    Q_OBJECT
+public:
+    CConfigInfoDRMPage(app::AppContext& app, QWidget* parent = nullptr);
+    Ui::CConfigInfoDRMPage ui;
+
+    // The provider chosen on the page (DRMSupplier); 0 when none is chosen.
+    int chosenSupplier() const;
+    void setConfigEnabled(bool on) override;
+
+protected:
+    std::span<const Binding> bindings() const override;
+    void showRules() override;
+    void collectRules() override;
+    void retranslate() override;
+
+private:
+    void enableProviderGroup();
+    bool m_pageEnabled = true;
+};
+
+} // namespace bw::site::ui

@@ -1,0 +1,85 @@
+#include "site/ui/CConfigInfoPage.h"
+
+#include "app/AppContext.h"
+#include "common/Gbk.h"
+#include "site/ui/TimeZones.h"
+
+namespace bw::site::ui {
+namespace {
+
+using K = config::RecordKind;
+
+const Binding kRows[] = {
+    {"MacAddr", K::Basic, "MacAddr", Conv::Text},
+    {"networkGroup", K::Basic, "NetType", Conv::Radio},
+    {"PppoeUser", K::Basic, "PppoeUser", Conv::Text},
+    {"PppoePwd", K::Basic, "PppoePwd", Conv::Text},
+    {"DHCPPUser", K::Basic, "DHCPPUser", Conv::Text},
+    {"DHCPPPw", K::Basic, "DHCPPPw", Conv::Text},
+    {"IpAddr", K::Basic, "IpAddr", Conv::Text},
+    {"NetMask", K::Basic, "NetMask", Conv::Text},
+    {"GateWay", K::Basic, "GateWay", Conv::Text},
+    {"DNS", K::Basic, "DNS", Conv::Text},
+    {"ProxyHttpIP", K::Basic, "ProxyHttpIP", Conv::Text},
+    {"ProxySecureIP", K::Basic, "ProxySecureIP", Conv::Text},
+    {"ipVersion", K::Basic, "IPVersion", Conv::Index},
+    {"IpAddrIPV6", K::Ipv6, "IpAddrIPV6", Conv::Text},
+    {"GateWayIPV6", K::Ipv6, "GateWayIPV6", Conv::Text},
+    {"DNSIPV6", K::Ipv6, "DNSIPV6", Conv::Text},
+    {"MLDVersion", K::Ipv6, "MLDVersion", Conv::Index},
+    {"PrefixLength", K::Ipv6, "PrefixLength", Conv::Number},
+    {"VersionServer", K::Basic, "VersionServer", Conv::Text},
+    {"ConfigServer", K::Basic, "ConfigServer", Conv::Text},
+    {"TimeServer", K::Basic, "TimeServer", Conv::Text},
+    {"TimeZone", K::Basic, "TimeZone", Conv::Index, {}, 0, true},
+    {"ProductID", K::Basic, "ProductID", Conv::Text},
+    {"Licence", K::Basic, "Licence", Conv::Text},
+    {"ServiceUser", K::Basic, "ServiceUser", Conv::Text},
+    {"ServicePwd", K::Basic, "ServicePwd", Conv::Text},
+};
+
+} // namespace
+
+CConfigInfoPage::CConfigInfoPage(app::AppContext& app, QWidget* parent)
+    : ConfigPage(app, parent)
+{
+    ui.setupUi(this);
+    ui.netTypeDhcpPlus->hide(); // "DHCP+" exists on the STB but is not offered
+    for (const char* zone : kTimeZones)
+        ui.TimeZone->addItem(QString::fromLatin1(zone));
+    connect(ui.readButton, &QPushButton::clicked, this, &CConfigInfoPage::readRequested);
+    connect(ui.writeButton, &QPushButton::clicked, this, &CConfigInfoPage::writeRequested);
+    connect(ui.loadButton, &QPushButton::clicked, this, &CConfigInfoPage::loadRequested);
+    connect(ui.exportButton, &QPushButton::clicked, this, &CConfigInfoPage::exportRequested);
+    connect(ui.ipVersion, &QComboBox::activated, this, &CConfigInfoPage::ipVersionChosen);
+}
+
+std::span<const Binding> CConfigInfoPage::bindings() const { return kRows; }
+
+void CConfigInfoPage::showRules()
+{
+    // A home page is shown only when it is a web address; otherwise the edit keeps its text.
+    const QByteArray home = store().activeBasic().text("HomePage");
+    if (home.startsWith("http://") || home.startsWith("https://"))
+        ui.HomePage->setText(fromGbk(home));
+}
+
+void CConfigInfoPage::collectRules()
+{
+    store().activeBasic().setText("HomePage", toGbk(ui.HomePage->text()));
+    const int64_t version = store().activeBasic().integer("IPVersion");
+    if (version == 1 || version == 2)
+        store().flags.Ipv6On = 1;
+}
+
+void CConfigInfoPage::setConfigEnabled(bool on)
+{
+    for (QWidget* group : {static_cast<QWidget*>(ui.networkGroup), static_cast<QWidget*>(ui.ipv6Group),
+                           static_cast<QWidget*>(ui.serverGroup), static_cast<QWidget*>(ui.productGroup),
+                           static_cast<QWidget*>(ui.operationGroup)})
+        group->setEnabled(on);
+}
+
+void CConfigInfoPage::retranslate() { ui.retranslateUi(this); }
+
+} // namespace bw::site::ui

@@ -1,0 +1,31 @@
+#pragma once
+// " Basic Config ": network, IPv6, servers, product and operation settings, and the four
+// buttons "Read Config", "Write Config", "Load Config", "Export Config".
+#include "site/ui/ConfigPage.h"
+
+#include "ui_CConfigInfoPage.h"
+
+namespace bw::site::ui {
+
+class CConfigInfoPage : public ConfigPage {
+    Q_OBJECT
+public:
+    CConfigInfoPage(app::AppContext& app, QWidget* parent = nullptr);
+    void setConfigEnabled(bool on) override;
+    Ui::CConfigInfoPage ui;
+
+signals:
+    void readRequested();
+    void writeRequested();
+    void loadRequested();
+    void exportRequested();
+    void ipVersionChosen(int index);
+
+protected:
+    std::span<const Binding> bindings() const override;
+    void showRules() override;
+    void collectRules() override;
+    void retranslate() override;
+};
+
+} // namespace bw::site::ui

@@ -1,0 +1,46 @@
+#pragma once
+// " Connect And Self Check ": address family, address and system password, the connect and
+// disconnect buttons, the session's status and STB type, the self check, restart, telnet and
+// RPCAP.
+#include "ui_CConnectPage.h"
+
+#include <QWidget>
+
+namespace bw::app {
+struct AppContext;
+}
+
+namespace bw::site::ui {
+
+class CConnectPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit CConnectPage(app::AppContext& app, QWidget* parent = nullptr);
+    Ui::CConnectPage ui;
+
+    // The defaults of the settings file (read at each opening of the site window).
+    void applySettings();
+    // 0: IPv4, 1: IPv6. Enables the matching address input.
+    void chooseFamily(int family);
+    int family() const { return ui.ipv6Radio->isChecked() ? 1 : 0; }
+    QString address() const;
+    // Connected look: inputs locked, maintenance and disconnect enabled; else the reverse.
+    void setConnectedLook(bool connected);
+    void clearResults();
+
+signals:
+    void connectRequested();
+    void disconnectRequested();
+    void selfCheckRequested();
+    void restartRequested();
+    void telnetRequested();
+    void rpcapRequested();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    app::AppContext& m_app;
+};
+
+} // namespace bw::site::ui

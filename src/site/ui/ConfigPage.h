@@ -1,0 +1,38 @@
+#pragma once
+// A configuration page of the site sheet: its form, its binding table, and the exchange in
+// both directions (show: records -> controls; collect: controls -> records).
+#include "site/ui/FieldBinding.h"
+
+#include <QWidget>
+
+namespace bw::app {
+struct AppContext;
+}
+
+namespace bw::site::ui {
+
+class ConfigPage : public QWidget {
+    Q_OBJECT
+public:
+    ConfigPage(app::AppContext& app, QWidget* parent);
+
+    void showRecords();
+    // False when a field was refused (its message shown and the focus put on it).
+    bool collectRecords();
+    // Enables or disables the configuration controls as a group.
+    virtual void setConfigEnabled(bool on);
+
+protected:
+    virtual std::span<const Binding> bindings() const = 0;
+    // The page's special rules, after the table's rows.
+    virtual void showRules() {}
+    virtual void collectRules() {}
+    // Labels from the form, then the lists the page builds itself.
+    virtual void retranslate() = 0;
+    void changeEvent(QEvent* event) override;
+
+    config::ConfigStore& store();
+    app::AppContext& m_app;
+};
+
+} // namespace bw::site::ui
