@@ -26,4 +26,16 @@ QByteArray SessionState::stbTypeString() const
     return m_stbType;
 }
 
+void SessionState::setRewrittenParameterList(const QByteArray& list)
+{
+    std::lock_guard lock(m_mutex);
+    m_rewritten = list;
+}
+
+QByteArray SessionState::RewrittenParameterList() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_rewritten;
+}
+
 } // namespace bw::site

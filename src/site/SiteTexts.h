@@ -87,4 +87,126 @@ inline constexpr const char* kMaintenance[] = {
     ProUsbCheckError, NetTypeUnknown, SnWrong, SnLengthWrong, SnCheckFailed,
 };
 
+// ---- Reading (one row per record: send, response header, body, empty at another address)
+inline constexpr const char* ReadSendFail = QT_TRANSLATE_NOOP("Site", "Read cmd send fail !");
+inline constexpr const char* BasicHeaderFail = QT_TRANSLATE_NOOP("Site", "System cmd receive fail !");
+inline constexpr const char* BasicReceiveFail = QT_TRANSLATE_NOOP("Site", "Read basic configuration fail !");
+inline constexpr const char* BasicNullDefault
+    = QT_TRANSLATE_NOOP("Site", "Read stb null, maybe the stb's stb.cfg configuration is not exist !");
+inline constexpr const char* BasicNotExist = QT_TRANSLATE_NOOP("Site", "Read stb null, the stb's stb.cfg configuration is not exist !");
+inline constexpr const char* NullDefault = QT_TRANSLATE_NOOP("Site", "Read stb null,maybe the stb's configuration is not exist !");
+inline constexpr const char* Ipv6SendFail = QT_TRANSLATE_NOOP("Site", "Read IPV6 configuration fail !");
+inline constexpr const char* Ipv6HeaderFail = QT_TRANSLATE_NOOP("Site", "IPV6 configuration cmd receive fail !");
+inline constexpr const char* Ipv6ReceiveFail = QT_TRANSLATE_NOOP("Site", "IPV6 configuration receive fail !");
+inline constexpr const char* Ipv6NotExist = QT_TRANSLATE_NOOP("Site", "Read stb null,the stb's IPV6 configuration is not exist !");
+inline constexpr const char* AcsSendFail = QT_TRANSLATE_NOOP("Site", "Read ACS configuration fail !");
+inline constexpr const char* AcsHeaderFail = QT_TRANSLATE_NOOP("Site", "ACS configuration cmd receive fail !");
+inline constexpr const char* AcsReceiveFail = QT_TRANSLATE_NOOP("Site", "ACS configuration receive fail !");
+inline constexpr const char* AcsNotExist = QT_TRANSLATE_NOOP("Site", "Read stb null,the stb's ACS configuration is not exist !");
+inline constexpr const char* VlanSendFail = QT_TRANSLATE_NOOP("Site", "Read VLAN configuration fail !");
+inline constexpr const char* VlanHeaderFail = QT_TRANSLATE_NOOP("Site", "VLAN configuration cmd receive fail !");
+inline constexpr const char* VlanReceiveFail = QT_TRANSLATE_NOOP("Site", "VLAN configuration receive fail !");
+inline constexpr const char* VlanNotExist = QT_TRANSLATE_NOOP("Site", "Read stb null,the stb's Vlan configuration is not exist !");
+inline constexpr const char* SipSendFail = QT_TRANSLATE_NOOP("Site", "Read SIP configuration fail !");
+inline constexpr const char* SipHeaderFail = QT_TRANSLATE_NOOP("Site", "SIP system cmd receive fail !");
+inline constexpr const char* SipReceiveFail = QT_TRANSLATE_NOOP("Site", "SIP configuration receive fail !");
+inline constexpr const char* SipNotExist = QT_TRANSLATE_NOOP("Site", "Read stb null,the stb's SIP configuration is not exist !");
+inline constexpr const char* VphSendFail = QT_TRANSLATE_NOOP("Site", "Read videophone configuration fail !");
+inline constexpr const char* VphHeaderFail = QT_TRANSLATE_NOOP("Site", "Videophone system cmd receive fail !");
+inline constexpr const char* VphReceiveFail = QT_TRANSLATE_NOOP("Site", "Videophone configuration receive fail !");
+inline constexpr const char* VphNotExist = QT_TRANSLATE_NOOP("Site", "Read stb null,the stb's VideoPhone configuration is not exist !");
+inline constexpr const char* UnicomSendFail = QT_TRANSLATE_NOOP("Site", "Read Unicom configuration fail !");
+inline constexpr const char* UnicomHeaderFail = QT_TRANSLATE_NOOP("Site", "Unicom configuration cmd receive fail !");
+inline constexpr const char* UnicomReceiveFail = QT_TRANSLATE_NOOP("Site", "Unicom configuration receive fail !");
+inline constexpr const char* UnicomNotExist = QT_TRANSLATE_NOOP("Site", "Read stb null,the stb's Unicom configuration is not exist !");
+inline constexpr const char* IpVersionInvalid = QT_TRANSLATE_NOOP("Site", "Read stb's IPVersion invalid !");
+inline constexpr const char* AcsInvalid = QT_TRANSLATE_NOOP("Site", "Read stb's AcsSupplier invalid !");
+inline constexpr const char* VlanInvalid = QT_TRANSLATE_NOOP("Site", "Read stb's VLanSupplier invalid !");
+inline constexpr const char* TvmsInvalid = QT_TRANSLATE_NOOP("Site", "Read stb's TVMSSupplier invalid !");
+inline constexpr const char* VphInvalid = QT_TRANSLATE_NOOP("Site", "Read stb's VPHSupplier invalid !");
+inline constexpr const char* UnicomInvalid = QT_TRANSLATE_NOOP("Site", "Read stb's Unicom invalid !");
+inline constexpr const char* ReadDone = QT_TRANSLATE_NOOP("Site", "Read stb's configuration successfully !");
+// Page selectors.
+inline constexpr const char* ReadingIpv6 = QT_TRANSLATE_NOOP("Site", "Reading IPV6 configuration, Please wait...");
+inline constexpr const char* ReadingVlan = QT_TRANSLATE_NOOP("Site", "Reading VLAN configuration, Please wait...");
+inline constexpr const char* ReadingVph = QT_TRANSLATE_NOOP("Site", "Reading videophone configuration, Please wait...");
+inline constexpr const char* ReadingSip = QT_TRANSLATE_NOOP("Site", "Reading SoftDA configuration, Please wait...");
+inline constexpr const char* PageConfigNotExist = QT_TRANSLATE_NOOP("Site", "The stb's config is not exist !");
+inline constexpr const char* PageIpv6HeaderFail = QT_TRANSLATE_NOOP("Site", "IPV6 system cmd receive fail !");
+inline constexpr const char* PageNotExist = QT_TRANSLATE_NOOP("Site", "Read stb null,the stb's configuration is not exist !");
+inline constexpr const char* PageVlanSendFail = QT_TRANSLATE_NOOP("Site", "Read VLAN configuration fail!");
+inline constexpr const char* PageVlanHeaderFail = QT_TRANSLATE_NOOP("Site", "VLAN configuration cmd receive fail!");
+// The parameter ini import's probe of the STB.
+inline constexpr const char* ProbeBasicReceiveFail = QT_TRANSLATE_NOOP("Site", "Read the basic configuration information receive failure!");
+inline constexpr const char* ProbeVlanInvalid = QT_TRANSLATE_NOOP("Site", "Read the VLanSupplier for illegal value set-top box, please check");
+inline constexpr const char* ProbeVlanSendFail = QT_TRANSLATE_NOOP("Site", "Send VLAN command failure!");
+inline constexpr const char* ProbeVlanReceiveFail = QT_TRANSLATE_NOOP("Site", "VLAN Configuration information receive failure!");
+inline constexpr const char* ProbeVphInvalid = QT_TRANSLATE_NOOP("Site", "Read the VPHSupplier for illegal value set-top box, please check!");
+inline constexpr const char* ProbeSipSendFail = QT_TRANSLATE_NOOP("Site", "Send SIP command failure");
+inline constexpr const char* ProbeReceiveFail = QT_TRANSLATE_NOOP("Site", "Read the information receive failure");
+inline constexpr const char* ProbeTvmsInvalid = QT_TRANSLATE_NOOP("Site", "Read the TVMSSupplier for illegal value set-top box, please check!");
+inline constexpr const char* ProbeSipHeaderFail = QT_TRANSLATE_NOOP("Site", "SIP command accept defeat");
+inline constexpr const char* ProbeVphHeaderFail = QT_TRANSLATE_NOOP("Site", "Visual command accept defeat");
+
+// ---- Writing
+// Shown in Chinese in both languages by the field re-reads.
+inline constexpr const char* FieldNull = "读机顶盒为空，机顶盒的配置文件不存在！";
+inline constexpr const char* MacEmpty = QT_TRANSLATE_NOOP("Site", "Import ini file of the Mac Address can't be empty");
+inline constexpr const char* BasicSendFail = QT_TRANSLATE_NOOP("Site", "Basic configuration send fail !");
+inline constexpr const char* WriteIllegal = QT_TRANSLATE_NOOP("Site", "STB configuration parameters is illegal, write failure!");
+inline constexpr const char* ReadIpVersionFail = QT_TRANSLATE_NOOP("Site", "Read stb's IPVersion fail !");
+inline constexpr const char* Ipv6WriteFail = QT_TRANSLATE_NOOP("Site", "IPV6 config fail , please check the current stb if it supports IPV6 !");
+inline constexpr const char* ReadAcsFail = QT_TRANSLATE_NOOP("Site", "Read stb's AcsSupplier fail !");
+inline constexpr const char* AcsWriteFail = QT_TRANSLATE_NOOP("Site", "ACS config fail , please check the current stb if it supports ACS !");
+inline constexpr const char* ReadVlanFail = QT_TRANSLATE_NOOP("Site", "Read stb's VLANSupplier fail !");
+inline constexpr const char* VlanMismatch
+    = QT_TRANSLATE_NOOP("Site", "VLANSupplier parameter value configuration failure, can't config VLAN parameters");
+inline constexpr const char* VlanWriteFail = QT_TRANSLATE_NOOP("Site", "VLAN config fail , please check the current stb if it supports vlan !");
+inline constexpr const char* ReadTvmsFail = QT_TRANSLATE_NOOP("Site", "Read stb's TVMSSupplier fail !");
+inline constexpr const char* SipWriteFail = QT_TRANSLATE_NOOP("Site", "SIP config fail , please check the current stb if it supports TVMS !");
+inline constexpr const char* ReadVphFail = QT_TRANSLATE_NOOP("Site", "Read stb's VPHSupplier fail !");
+inline constexpr const char* ReadUnicomFail = QT_TRANSLATE_NOOP("Site", "Read stb's Unicom fail !");
+inline constexpr const char* UnicomMismatch
+    = QT_TRANSLATE_NOOP("Site", "Unicom parameter value configuration failure, can't config Unicom parameters");
+inline constexpr const char* UnicomWriteFail
+    = QT_TRANSLATE_NOOP("Site", "Unicom config fail , please check the current stb if it supports Unicom !");
+inline constexpr const char* WriteDone = QT_TRANSLATE_NOOP("Site", "Write configuration to stb sucessfully !");
+inline constexpr const char* WriteRewritten
+    = QT_TRANSLATE_NOOP("Site", "Config successful, But parameters are not consistent between reading and writing!");
+inline constexpr const char* ImsWriteFail = QT_TRANSLATE_NOOP("Site", "IMS config fail , please check the current stb if it supports IMS !");
+inline constexpr const char* WriteHeaderFail = QT_TRANSLATE_NOOP("Site", "The stb's config cmd receive fail !");
+// The production write.
+inline constexpr const char* ProIpVersionFail = QT_TRANSLATE_NOOP("Site", "IPVersion read failed");
+inline constexpr const char* ProAcsFail = QT_TRANSLATE_NOOP("Site", "AcsSupplier read failed");
+inline constexpr const char* ProVlanFail = QT_TRANSLATE_NOOP("Site", "Read VLANSupplier failed");
+inline constexpr const char* ProTvmsFail = QT_TRANSLATE_NOOP("Site", "TVMSSupplier read failed");
+inline constexpr const char* ProVphFail = QT_TRANSLATE_NOOP("Site", "VPHSupplier read failed");
+inline constexpr const char* ProAcsRefused
+    = QT_TRANSLATE_NOOP("Site", "AcsSupplier config fail, and Acs related parameters are not allowed to be configured");
+inline constexpr const char* ProReadBackFail = QT_TRANSLATE_NOOP("Site", "Config successful, But Back read STB parameters failure");
+inline constexpr const char* ProRewritten = QT_TRANSLATE_NOOP(
+    "Site", "Config successful, But parameters are not consistent between reading and writing!\r\nFollowing parameters "
+            "is rewrite by STB：\r\n%1");
+inline constexpr const char* ProNoAddress = QT_TRANSLATE_NOOP("Site", "IP address can't be empty");
+// The line ini comparison.
+inline constexpr const char* IniOpenFail = QT_TRANSLATE_NOOP("Site", "Import ini file open fail!");
+inline constexpr const char* IniEmpty = QT_TRANSLATE_NOOP("Site", "Import ini file content is empty!");
+inline constexpr const char* IniNoValue = QT_TRANSLATE_NOOP("Site", "Error: import ini file configuration items<%1>don't have value");
+
+inline constexpr const char* kReadWrite[] = {
+    ReadSendFail, BasicHeaderFail, BasicReceiveFail, BasicNullDefault, BasicNotExist, NullDefault, Ipv6SendFail,
+    Ipv6HeaderFail, Ipv6ReceiveFail, Ipv6NotExist, AcsSendFail, AcsHeaderFail, AcsReceiveFail, AcsNotExist, VlanSendFail,
+    VlanHeaderFail, VlanReceiveFail, VlanNotExist, SipSendFail, SipHeaderFail, SipReceiveFail, SipNotExist, VphSendFail,
+    VphHeaderFail, VphReceiveFail, VphNotExist, UnicomSendFail, UnicomHeaderFail, UnicomReceiveFail, UnicomNotExist,
+    IpVersionInvalid, AcsInvalid, VlanInvalid, TvmsInvalid, VphInvalid, UnicomInvalid, ReadDone, ReadingIpv6,
+    ReadingVlan, ReadingVph, ReadingSip, PageConfigNotExist, PageIpv6HeaderFail, PageNotExist, PageVlanSendFail,
+    PageVlanHeaderFail, ProbeBasicReceiveFail, ProbeVlanInvalid, ProbeVlanSendFail, ProbeVlanReceiveFail,
+    ProbeVphInvalid, ProbeSipSendFail, ProbeReceiveFail, ProbeTvmsInvalid, ProbeSipHeaderFail, ProbeVphHeaderFail,
+    MacEmpty, BasicSendFail, WriteIllegal, ReadIpVersionFail, Ipv6WriteFail, ReadAcsFail, AcsWriteFail, ReadVlanFail,
+    VlanMismatch, VlanWriteFail, ReadTvmsFail, SipWriteFail, ReadVphFail, ReadUnicomFail, UnicomMismatch,
+    UnicomWriteFail, WriteDone, WriteRewritten, ImsWriteFail, WriteHeaderFail, ProIpVersionFail, ProAcsFail,
+    ProVlanFail, ProTvmsFail, ProVphFail, ProAcsRefused, ProReadBackFail, ProRewritten, ProNoAddress, IniOpenFail,
+    IniEmpty, IniNoValue,
+};
+
 } // namespace bw::site::site_text
