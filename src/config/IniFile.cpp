@@ -171,9 +171,10 @@ void IniFile::writeText(QByteArrayView section, QByteArrayView key, QByteArrayVi
         size_t insertAt = i + 1;
         for (size_t j = i + 1; j < m_lines.size() && m_lines[j].kind != Line::Section; ++j) {
             if (m_lines[j].kind == Line::Key && m_lines[j].name == wantKey) {
-                // Keep the line's own ending (a last line may have none).
-                if (!m_lines[j].raw.endsWith('\n'))
-                    raw.chop(2);
+                // Keep the line's own ending (LF alone, or none on a last line).
+                raw.chop(2);
+                const QByteArray& was = m_lines[j].raw;
+                raw += was.endsWith("\r\n") ? QByteArrayView("\r\n") : was.endsWith('\n') ? QByteArrayView("\n") : QByteArrayView();
                 m_lines[j] = parse(raw);
                 m_indexed = false;
                 return;
