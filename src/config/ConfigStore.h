@@ -78,7 +78,8 @@ public:
     int ImportOk = 1;
 
     QString iniPath;               // the parameter ini file in use
-    QByteArray iniSection;         // "StbCfg" or "Common"
+    QByteArray iniSection = "StbCfg"; // "StbCfg" or "Common"
+    QByteArray expectedVersion;    // production: the software version the line file names
 
     Record& activeBasic() { return live.basicFor(drmSupplier); }
     const Record& activeBasic() const { return live.basicFor(drmSupplier); }
