@@ -1,5 +1,6 @@
 // boxwright-cli: scripting, fleets and line CI over the same core as the desktop program.
 #include "CliContext.h"
+#include "IniCommand.h"
 #include "ProbeCommand.h"
 
 #include "link/LinkCipher.h"
@@ -18,6 +19,7 @@ struct CommandEntry {
 
 const CommandEntry kCommands[] = {
     {"probe", "connect, log in, query the STB type, disconnect", bw::cli::runProbe},
+    {"ini", "check FILE | normalize IN OUT: scan, import and export parameter ini files", bw::cli::runIni},
 };
 
 void usage(QTextStream& out)

@@ -3,7 +3,6 @@
 #include "config/FieldTable.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace bw::config {
 namespace {
@@ -94,34 +93,34 @@ QByteArray IniFile::toBytes() const
 
 bool IniFile::save(const QString& path) const
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    // Rewritten in place, as the private-profile writer does (same file, same permissions).
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     const QByteArray bytes = toBytes();
-    return f.write(bytes) == bytes.size() && f.commit();
+    return f.write(bytes) == bytes.size() && f.flush();
 }
 
-void IniFile::buildIndex() const
+void IniFile::ensureIndex() const
 {
-    m_index.clear();
+    if (m_indexed)
+        return;
+    m_sections.clear();
+    m_keys.clear();
+    SectionSpan* current = nullptr; // null outside a first section of its name
     QByteArray section;
-    bool inSection = false;
-    QHash<QByteArray, bool> seenSections;
-    bool sectionIsFirst = false;
     for (size_t i = 0; i < m_lines.size(); ++i) {
         const Line& l = m_lines[i];
         if (l.kind == Line::Section) {
             section = l.name;
-            inSection = true;
-            // Only the first section of a name counts, as the platform reads it.
-            sectionIsFirst = !seenSections.contains(section);
-            seenSections.insert(section, true);
-        } else if (l.kind == Line::Key && inSection && sectionIsFirst) {
+            current = m_sections.contains(section) ? nullptr : &m_sections.insert(section, {i, i}).value();
+        } else if (l.kind == Line::Key && current) {
+            current->lastKey = i;
             QByteArray k = section;
             k += '\0';
             k += l.name;
-            if (!m_index.contains(k))
-                m_index.insert(k, i);
+            if (!m_keys.contains(k))
+                m_keys.insert(k, i);
         }
     }
     m_indexed = true;
@@ -129,10 +128,9 @@ void IniFile::buildIndex() const
 
 const QByteArray* IniFile::find(QByteArrayView section, QByteArrayView key) const
 {
-    if (!m_indexed)
-        buildIndex();
-    const auto it = m_index.constFind(indexKey(section, key));
-    return it == m_index.constEnd() ? nullptr : &m_lines[*it].value;
+    ensureIndex();
+    const auto it = m_keys.constFind(indexKey(section, key));
+    return it == m_keys.constEnd() ? nullptr : &m_lines[*it].value;
 }
 
 bool IniFile::hasKey(QByteArrayView section, QByteArrayView key) const { return find(section, key) != nullptr; }
@@ -156,42 +154,48 @@ int32_t IniFile::readInteger(QByteArrayView section, QByteArrayView key, int32_t
 
 void IniFile::writeText(QByteArrayView section, QByteArrayView key, QByteArrayView value)
 {
+    ensureIndex();
     const QByteArray wantSection = lower(trimmed(section));
-    const QByteArray wantKey = lower(trimmed(key));
+    QByteArray wantKey = wantSection;
+    wantKey += '\0';
+    wantKey += lower(trimmed(key));
     QByteArray raw = key.toByteArray();
     raw += '=';
     raw += value;
     raw += "\r\n";
 
-    // The first section of that name; the key inside it, or the last key line of it.
-    size_t i = 0;
-    while (i < m_lines.size() && !(m_lines[i].kind == Line::Section && m_lines[i].name == wantSection))
-        ++i;
-    if (i < m_lines.size()) {
-        size_t insertAt = i + 1;
-        for (size_t j = i + 1; j < m_lines.size() && m_lines[j].kind != Line::Section; ++j) {
-            if (m_lines[j].kind == Line::Key && m_lines[j].name == wantKey) {
-                // Keep the line's own ending (a last line may have none).
-                if (!m_lines[j].raw.endsWith('\n'))
-                    raw.chop(2);
-                m_lines[j] = parse(raw);
-                m_indexed = false;
-                return;
-            }
-            if (m_lines[j].kind == Line::Key)
-                insertAt = j + 1;
-        }
-        if (insertAt > 0 && !m_lines[insertAt - 1].raw.endsWith('\n'))
-            m_lines[insertAt - 1].raw += "\r\n";
-        m_lines.insert(m_lines.begin() + qsizetype(insertAt), parse(raw));
-    } else {
-        if (!m_lines.empty() && !m_lines.back().raw.endsWith('\n'))
-            m_lines.back().raw += "\r\n";
-        QByteArray header = "[" + section.toByteArray() + "]\r\n";
-        m_lines.push_back(parse(header));
-        m_lines.push_back(parse(raw));
+    auto terminateLine = [this](size_t i) {
+        if (!m_lines[i].raw.endsWith('\n'))
+            m_lines[i].raw += "\r\n";
+    };
+    if (const auto k = m_keys.constFind(wantKey); k != m_keys.constEnd()) {
+        // Keep the line's own ending (LF alone, or none on a last line).
+        const QByteArray& was = m_lines[*k].raw;
+        raw.chop(2);
+        raw += was.endsWith("\r\n") ? QByteArrayView("\r\n") : was.endsWith('\n') ? QByteArrayView("\n") : QByteArrayView();
+        m_lines[*k] = parse(raw);
+        return;
     }
-    m_indexed = false;
+    if (auto s = m_sections.find(wantSection); s != m_sections.end()) {
+        // After the section's last key line.
+        const size_t at = s->lastKey + 1;
+        terminateLine(s->lastKey);
+        m_lines.insert(m_lines.begin() + qsizetype(at), parse(raw));
+        if (at + 1 == m_lines.size()) {
+            s->lastKey = at;
+            m_keys.insert(wantKey, at);
+        } else {
+            m_indexed = false; // later lines moved
+        }
+        return;
+    }
+    if (!m_lines.empty())
+        terminateLine(m_lines.size() - 1);
+    const size_t header = m_lines.size();
+    m_lines.push_back(parse("[" + section.toByteArray() + "]\r\n"));
+    m_lines.push_back(parse(raw));
+    m_sections.insert(wantSection, {header, header + 1});
+    m_keys.insert(wantKey, header + 1);
 }
 
 QList<QByteArray> IniFile::sectionNames() const

@@ -49,11 +49,17 @@ private:
     };
     static Line parse(QByteArray raw);
     const QByteArray* find(QByteArrayView section, QByteArrayView key) const;
-    void buildIndex() const;
+    void ensureIndex() const;
 
+    struct SectionSpan {
+        size_t header = 0;  // the section's line
+        size_t lastKey = 0; // its last key line (the header when it has none)
+    };
     std::vector<Line> m_lines;
-    // lower-case "section\0key" -> index of the first key line; built on the first read.
-    mutable QHash<QByteArray, size_t> m_index;
+    // First sections and their first keys ("section\0key", lower case) -> line; kept up to date
+    // by writes at the end of the file, rebuilt after any other insertion.
+    mutable QHash<QByteArray, SectionSpan> m_sections;
+    mutable QHash<QByteArray, size_t> m_keys;
     mutable bool m_indexed = false;
 };
 

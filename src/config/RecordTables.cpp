@@ -2,6 +2,8 @@
 
 #include "link/CommandCatalogue.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -499,30 +501,19 @@ int drmSupplierForReplyLength(uint32_t length)
     return 0;
 }
 
-const QByteArray& scanKeyList()
+bool isKnownIniKey(QByteArrayView key)
 {
-    static const QByteArray list = [] {
-        QByteArray text;
+    // The same answer as looking for "*key*" in "*name1*name2*...*": a whole name, exact case. A key
+    // holding '*' could join two names there; it is never one of ours.
+    static const QSet<QByteArray> names = [] {
+        QSet<QByteArray> set;
         for (RecordKind k : kAllKinds)
             for (const Field& f : recordTable(k).fields)
                 if (f.isNamed())
-                    text += '*' + QByteArray(f.key.data(), qsizetype(f.key.size()));
-        return text + '*';
+                    set.insert(QByteArray(f.key.data(), qsizetype(f.key.size())));
+        return set;
     }();
-    return list;
-}
-
-bool isKnownIniKey(QByteArrayView key)
-{
-    // A key containing '*' could join two names; it is never a key of ours.
-    if (key.isEmpty() || key.contains('*'))
-        return false;
-    QByteArray needle;
-    needle.reserve(key.size() + 2);
-    needle += '*';
-    needle += key;
-    needle += '*';
-    return scanKeyList().contains(needle);
+    return !key.contains('*') && names.contains(key.toByteArray());
 }
 
 std::span<const std::string_view> comparisonKeys(RecordKind kind)

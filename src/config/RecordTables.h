@@ -61,9 +61,8 @@ const RecordTable* drmTailTable(int drmSupplier);
 // DRMSupplier and layout chosen by the length of a ReadBasicConfig reply (4032 counts as Vmdrm).
 int drmSupplierForReplyLength(uint32_t length);
 
-// "*key1*key2*...*": every key of every table (283 names), for the whole-word, case-exact test
-// of the ini scan.
-const QByteArray& scanKeyList();
+// Whether `key` is one of the 283 keys of all tables, whole and with the exact case (the ini
+// scan's test).
 bool isKnownIniKey(QByteArrayView key);
 
 // Keys compared after a write, in the order their lines appear in the difference list.

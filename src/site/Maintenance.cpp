@@ -1,0 +1,270 @@
+#include "site/Maintenance.h"
+
+#include "link/CommandCatalogue.h"
+#include "site/Exchange.h"
+#include "site/SessionTexts.h"
+#include "site/SiteTexts.h"
+
+#include <array>
+#include <vector>
+
+namespace bw::site {
+
+namespace t = site_text;
+using namespace bw::link;
+
+namespace {
+
+struct ToggleRow {
+    const char* siteText;
+    const char* productionText;
+    bool closeCaptionAfter; // the button then offers to close (the service is on)
+    bool failure;
+};
+
+// Results 0-5 of the telnet command.
+constexpr std::array<ToggleRow, 6> kTelnetRows{{
+    {t::TelnetStarted, t::ProTelnetStarted, true, false},
+    {t::TelnetStartFailed, t::ProTelnetStartFailed, false, true},
+    {t::TelnetAlreadyStarted, t::TelnetAlreadyStarted, true, false},
+    {t::TelnetClosed, t::ProTelnetClosed, false, false},
+    {t::TelnetCloseFailed, t::ProTelnetCloseFailed, true, true},
+    {t::TelnetAlreadyClosed, t::TelnetAlreadyClosed, false, false},
+}};
+
+// Results 0-5 of the RPCAP command (site page only).
+constexpr std::array<ToggleRow, 6> kRpcapRows{{
+    {t::RpcapOpened, t::RpcapOpened, true, false},
+    {t::RpcapOpenFailed, t::RpcapOpenFailed, false, true},
+    {t::RpcapAlreadyOpen, t::RpcapAlreadyOpen, true, false},
+    {t::RpcapClosed, t::RpcapClosed, false, false},
+    {t::RpcapCloseFailed, t::RpcapCloseFailed, true, true},
+    {t::RpcapAlreadyClosed, t::RpcapAlreadyClosed, false, false},
+}};
+
+Message siteMessage(const char* text, Icon icon) { return Message{t::kContext, text, icon, {}}; }
+
+} // namespace
+
+Maintenance::Maintenance(StbLink& link, SessionState& state, Reporter& reporter, MaintenancePage page)
+    : m_link(link)
+    , m_state(state)
+    , m_reporter(reporter)
+    , m_page(page)
+{
+}
+
+void Maintenance::showError(const char* message) { m_reporter.show(siteMessage(message, Icon::Error)); }
+void Maintenance::showInfo(const char* message) { m_reporter.show(siteMessage(message, Icon::Information)); }
+
+void Maintenance::setCaption(Control control, const char* text)
+{
+    m_reporter.caption(control, siteMessage(text, Icon::Information));
+}
+
+void Maintenance::linkLost(const char* message)
+{
+    m_link.Close();
+    m_state.sessionUp = 0;
+    m_state.configAllowed = false;
+    setCaption(Control::TelnetButton, t::StartTelnet);
+    if (site()) {
+        m_reporter.status(Message{session_text::kContext, session_text::Idle, Icon::Information, {}});
+        m_reporter.refresh(Refresh::DisconnectedLook);
+        m_reporter.refresh(Refresh::ClearResults);
+    } else {
+        m_reporter.status(plainMessage(QString::fromUtf8(session_text::ProductionIdle)));
+        m_reporter.refresh(Refresh::DisconnectedLook);
+    }
+    showError(message);
+}
+
+void Maintenance::sessionEnded(const char* message)
+{
+    m_link.Close();
+    m_state.sessionUp = 0;
+    m_state.configAllowed = false;
+    if (site()) {
+        m_reporter.refresh(Refresh::ClearResults);
+        m_reporter.refresh(Refresh::DisconnectedLook);
+        setCaption(Control::TelnetButton, t::StartTelnet);
+        m_reporter.status(Message{session_text::kContext, session_text::Idle, Icon::Information, {}});
+        showInfo(message);
+    } else {
+        showInfo(message);
+        m_reporter.refresh(Refresh::DisconnectedLook);
+    }
+}
+
+bool Maintenance::restart()
+{
+    if (site()) {
+        m_state.sessionUp = 0;
+        if (m_clearRecords)
+            m_clearRecords();
+    }
+    const ExchangeOutcome ex = exchange(m_link, cmd::Restart, 0);
+    if (ex.failure == StepFailure::Send) {
+        linkLost(site() ? t::RestartSendFailed : t::ProRestartSendFailed);
+        return false;
+    }
+    if (ex.failure != StepFailure::None) {
+        if (site())
+            linkLost(t::RecvFailedSite);
+        else
+            showError(t::RecvFailedPro); // the production page keeps the link
+        return false;
+    }
+    sessionEnded(t::Restarted);
+    return true;
+}
+
+bool Maintenance::shutdown()
+{
+    const ExchangeOutcome ex = exchange(m_link, cmd::Shutdown, 0);
+    if (ex.failure == StepFailure::Send) {
+        linkLost(t::ShutdownSendFailed);
+        return false;
+    }
+    if (ex.failure != StepFailure::None) {
+        showError(t::RecvFailedPro);
+        return false;
+    }
+    sessionEnded(t::ShutDown);
+    return true;
+}
+
+bool Maintenance::clearConfig()
+{
+    const ExchangeOutcome ex = exchange(m_link, cmd::ClearConfig, 0);
+    if (ex.failure == StepFailure::Send) {
+        linkLost(t::ClearSendFailed);
+        return false;
+    }
+    if (ex.failure != StepFailure::None) {
+        showError(t::RecvSystemFailedPro);
+        return false;
+    }
+    sessionEnded(t::Cleared);
+    return true;
+}
+
+bool Maintenance::formatDisk(std::chrono::milliseconds wait)
+{
+    m_reporter.label(Label::Progress, siteMessage(t::Formatting, Icon::Information).text());
+    const ExchangeOutcome ex = exchange(m_link, cmd::FormatDisk, 0, wait);
+    if (ex.failure == StepFailure::Send) {
+        linkLost(t::FormatSendFailed);
+        return false;
+    }
+    if (ex.failure != StepFailure::None) {
+        showError(t::FormatRecvFailed);
+        return false;
+    }
+    if (ex.length != 0) {
+        showError(t::FormatFailed);
+        return false;
+    }
+    m_reporter.label(Label::Progress, QString());
+    return true;
+}
+
+int Maintenance::telnet(ToggleAction action)
+{
+    // The site page shows the other action while it waits; the production page afterwards.
+    if (site())
+        setCaption(Control::TelnetButton, action == ToggleAction::Start ? t::CloseTelnet : t::StartTelnet);
+    const ExchangeOutcome ex = exchange(m_link, cmd::Telnet, uint32_t(action));
+    if (ex.failure != StepFailure::None) {
+        const bool send = ex.failure == StepFailure::Send;
+        linkLost(site() ? (send ? t::TelnetSendFailed : t::RecvSystemFailedSite)
+                        : (send ? t::ProTelnetSendFailed : t::RecvSystemFailedPro));
+        return -1;
+    }
+    if (ex.length >= kTelnetRows.size()) {
+        if (site()) {
+            linkLost(t::TelnetUnknown);
+        } else {
+            showError(t::TelnetUnknown);
+            setCaption(Control::TelnetButton, t::StartTelnet);
+        }
+        return int(ex.length);
+    }
+    const ToggleRow& row = kTelnetRows[ex.length];
+    m_reporter.show(siteMessage(site() ? row.siteText : row.productionText, row.failure ? Icon::Error : Icon::Information));
+    setCaption(Control::TelnetButton, row.closeCaptionAfter ? t::CloseTelnet : t::StartTelnet);
+    return int(ex.length);
+}
+
+int Maintenance::rpcap(ToggleAction action)
+{
+    setCaption(Control::RpcapButton, action == ToggleAction::Start ? t::CloseRpcap : t::OpenRpcap);
+    const ExchangeOutcome ex = exchange(m_link, cmd::Rpcap, uint32_t(action));
+    if (ex.failure != StepFailure::None) {
+        setCaption(Control::RpcapButton, t::OpenRpcap);
+        linkLost(ex.failure == StepFailure::Send ? t::RpcapSendFailed : t::RpcapRecvFailed);
+        return -1;
+    }
+    if (ex.length >= kRpcapRows.size()) {
+        setCaption(Control::RpcapButton, t::OpenRpcap);
+        linkLost(t::RpcapUnknown);
+        return int(ex.length);
+    }
+    const ToggleRow& row = kRpcapRows[ex.length];
+    m_reporter.show(siteMessage(row.siteText, row.failure ? Icon::Error : Icon::Information));
+    setCaption(Control::RpcapButton, row.closeCaptionAfter ? t::CloseRpcap : t::OpenRpcap);
+    return int(ex.length);
+}
+
+std::optional<SelfCheckRecord> Maintenance::selfCheck(int stbKind)
+{
+    const bool readsRecord = stbKind == 0 || stbKind == 1;
+    const size_t size = readsRecord ? SelfCheckRecord::kSize : 0;
+    const ExchangeOutcome ex = exchange(m_link, cmd::SelfCheck, 1);
+    if (ex.failure == StepFailure::Send) {
+        linkLost(t::SelfCheckSendFailed);
+        return std::nullopt;
+    }
+    if (ex.failure != StepFailure::None) {
+        linkLost(t::RecvSystemFailedSite);
+        return std::nullopt;
+    }
+    if (ex.length == 0) {
+        // The check did not run; the 20 bytes of the empty answer keep the stream aligned.
+        discardEmptyAnswer(m_link);
+        showError(t::SelfCheckNotRun);
+        return std::nullopt;
+    }
+    std::vector<uint8_t> body(size);
+    if (m_link.Receive(body.data(), size, 0) != 0) {
+        linkLost(t::SelfCheckRecvFailed);
+        return std::nullopt;
+    }
+    showInfo(t::SelfCheckDone);
+    if (!readsRecord)
+        return std::nullopt;
+    const SelfCheckRecord record = SelfCheckRecord::fromWire(body);
+    m_reporter.label(Label::Usb1, usbText(record.usb1));
+    m_reporter.label(Label::Usb2, usbText(record.usb2));
+    m_reporter.label(Label::SmartCard, smartCardText(record.smartCard));
+    m_reporter.label(Label::UsbCount, record.usbCount == -1 ? siteMessage(t::UsbCheckError, Icon::Error).text()
+                                                           : QString::number(record.usbCount));
+    return record;
+}
+
+bool boardTestRestart(StbLink& link, Reporter& reporter)
+{
+    const ExchangeOutcome ex = exchange(link, cmd::Restart, 0);
+    const char* failure = nullptr;
+    if (ex.failure == StepFailure::Send)
+        failure = t::BoardRestartSendFailed;
+    else if (ex.failure != StepFailure::None)
+        failure = t::BoardRestartNoAnswer;
+    else if (ex.length != 0)
+        failure = t::BoardRestartRefused;
+    if (failure)
+        reporter.show(siteMessage(failure, Icon::Error));
+    return !failure;
+}
+
+} // namespace bw::site
