@@ -5,9 +5,11 @@
 #include "app/Dialogs.h"
 #include "app/PasswordStore.h"
 #include "app/ToolSettings.h"
+#include "common/Clock.h"
 #include "common/Language.h"
 #include "config/ConfigStore.h"
 #include "config/RecordWire.h"
+#include "link/CommandCatalogue.h"
 #include "link/LinkContext.h"
 #include "link/StbLink.h"
 
@@ -40,6 +42,10 @@ struct AppContext {
     link::LinkContext linkContext;
     link::StbLink link{linkContext};
     config::ConfigStore store;
+    // Fixed pauses (the write's 2 s and 3 s, the keep-alive's 10 s); tests pass a fast clock.
+    Clock* clock = &systemClock();
+    // The STB's management port for IPv4 connects (a simulator may listen elsewhere).
+    uint16_t stbPort = link::kManagementPort;
 };
 
 } // namespace bw::app

@@ -2,12 +2,17 @@
 
 #include "app/AppContext.h"
 #include "app/AppTexts.h"
+#include "app/OperationRunner.h"
+#include "site/ui/CConnectPage.h"
 #include "site/ui/CStbCfgSheet.h"
+#include "site/ui/SiteController.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -19,6 +24,7 @@ SiteMainWindow::SiteMainWindow(AppContext& app, QWidget* parent)
     , m_app(app)
     , m_sheet(new site::ui::CStbCfgSheet(app, this))
     , m_exit(new QPushButton(this))
+    , m_busy(new QProgressBar(this))
 {
     setObjectName(QStringLiteral("SiteMainWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/app/boxwright.png")));
@@ -38,7 +44,14 @@ SiteMainWindow::SiteMainWindow(AppContext& app, QWidget* parent)
     m_exit->setObjectName(QStringLiteral("exitButton"));
     m_exit->setAutoDefault(false);
     connect(m_exit, &QPushButton::clicked, this, &SiteMainWindow::exitTool);
+    m_busy->setObjectName(QStringLiteral("busyBar"));
+    m_busy->setRange(0, 0);
+    m_busy->setMaximumWidth(160);
+    m_busy->setTextVisible(false);
+    m_busy->hide();
+    connect(&m_sheet->controller()->runner(), &OperationRunner::busyChanged, this, &SiteMainWindow::setBusy);
     auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_busy);
     bottom->addStretch();
     bottom->addWidget(m_exit);
     auto* layout = new QVBoxLayout(this);
@@ -53,14 +66,31 @@ void SiteMainWindow::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         // Every opening starts from empty records and the current settings file.
+        m_app.store.live.clear();
+        m_app.store.readBack.clear();
         m_app.settings.read();
+        m_sheet->connectPage()->applySettings();
+        m_sheet->showAll();
         relabel();
     }
     QDialog::showEvent(event);
 }
 
+void SiteMainWindow::setBusy(bool busy)
+{
+    m_sheet->setEnabled(!busy);
+    m_exit->setEnabled(!busy);
+    m_busy->setVisible(busy);
+    if (busy)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 void SiteMainWindow::reject()
 {
+    if (m_sheet->controller()->busy())
+        return; // the exchange finishes first
     if (m_app.dialogs.show(message(msg::quitSite, Icon::Question)) != 1)
         return;
     m_app.link.Close();

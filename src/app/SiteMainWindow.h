@@ -5,6 +5,7 @@
 
 class QAction;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 
 namespace bw::site::ui {
@@ -41,6 +42,8 @@ protected:
 
 private:
     void relabel();
+    // While an exchange runs: the sheet accepts no input, a busy bar moves, closing waits.
+    void setBusy(bool busy);
 
     AppContext& m_app;
     site::ui::CStbCfgSheet* m_sheet;
@@ -50,6 +53,7 @@ private:
     QAction* m_chinese;
     QAction* m_english;
     QPushButton* m_exit;
+    QProgressBar* m_busy;
 };
 
 } // namespace bw::app

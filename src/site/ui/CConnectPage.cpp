@@ -68,8 +68,10 @@ void CConnectPage::clearResults()
 
 void CConnectPage::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui.retranslateUi(this);
+        emit relabelled();
+    }
     QWidget::changeEvent(event);
 }
 

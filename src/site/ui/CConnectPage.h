@@ -35,6 +35,8 @@ signals:
     void restartRequested();
     void telnetRequested();
     void rpcapRequested();
+    // The form's labels are in the new language; the texts the session set follow.
+    void relabelled();
 
 protected:
     void changeEvent(QEvent* event) override;

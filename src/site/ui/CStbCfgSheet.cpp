@@ -8,6 +8,7 @@
 #include "site/ui/CConfigInfoWlanPage.h"
 #include "site/ui/CConfigVlanPage.h"
 #include "site/ui/CConnectPage.h"
+#include "site/ui/SiteController.h"
 #include "site/ui/SiteUiTexts.h"
 
 #include <QEvent>
@@ -44,8 +45,12 @@ CStbCfgSheet::CStbCfgSheet(app::AppContext& app, QWidget* parent)
     m_configPages = {m_basic, m_character, m_wlan, m_vlan, m_drm, m_ims};
     for (QWidget* page : m_pages)
         addTab(scrollable(page), QString());
+    m_controller = new SiteController(app, *this);
     relabel();
 }
+
+// The controller ends its session while the pages it reports to still exist.
+CStbCfgSheet::~CStbCfgSheet() { delete m_controller; }
 
 void CStbCfgSheet::showAll()
 {

@@ -19,11 +19,13 @@ class CConfigInfoWlanPage;
 class CConfigVlanPage;
 class CConfigInfoDRMPage;
 class CConfigInfoVFPage;
+class SiteController;
 
 class CStbCfgSheet : public QTabWidget {
     Q_OBJECT
 public:
     explicit CStbCfgSheet(app::AppContext& app, QWidget* parent = nullptr);
+    ~CStbCfgSheet() override;
 
     static constexpr int kPageCount = 7;
     // The seven page objects in tab order (the language change reaches each of them).
@@ -37,6 +39,7 @@ public:
     CConfigVlanPage* vlanPage() const { return m_vlan; }
     CConfigInfoDRMPage* drmPage() const { return m_drm; }
     CConfigInfoVFPage* imsPage() const { return m_ims; }
+    SiteController* controller() const { return m_controller; }
 
     // Records -> every page.
     void showAll();
@@ -58,6 +61,7 @@ private:
     CConfigVlanPage* m_vlan;
     CConfigInfoDRMPage* m_drm;
     CConfigInfoVFPage* m_ims;
+    SiteController* m_controller;
     std::array<QWidget*, kPageCount> m_pages{};
     std::array<ConfigPage*, 6> m_configPages{};
 };

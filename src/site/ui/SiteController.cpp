@@ -1,0 +1,205 @@
+#include "site/ui/SiteController.h"
+
+#include "app/AppContext.h"
+#include "app/AppTexts.h"
+#include "config/ImportExport.h"
+#include "config/Validation.h"
+#include "site/SessionTexts.h"
+#include "site/SiteTexts.h"
+#include "site/ui/CConfigInfoDRMPage.h"
+#include "site/ui/CConfigInfoPage.h"
+#include "site/ui/CConfigInfoVFPage.h"
+#include "site/ui/CConfigVlanPage.h"
+#include "site/ui/CConnectPage.h"
+#include "site/ui/CStbCfgSheet.h"
+
+namespace bw::site::ui {
+
+SiteController::SiteController(app::AppContext& app, CStbCfgSheet& sheet)
+    : QObject(&sheet)
+    , m_app(app)
+    , m_sheet(sheet)
+    , m_reporter(app, sheet)
+    , m_session(app.link, m_state, m_reporter, *app.clock)
+    , m_maintenance(app.link, m_state, m_reporter, MaintenancePage::Site)
+    , m_reader(app.link, app.store, m_state, m_reporter)
+    , m_writer(app.link, app.store, m_state, m_reporter, *app.clock)
+{
+    m_session.setOnDisconnect([this] { m_app.store.flags.g_iStbType = 0; });
+    m_maintenance.setClearRecords([this] {
+        m_app.store.live.clear();
+        m_app.store.readBack.clear();
+    });
+
+    CConnectPage* connect = sheet.connectPage();
+    QObject::connect(connect, &CConnectPage::connectRequested, this, &SiteController::connectStb);
+    QObject::connect(connect, &CConnectPage::disconnectRequested, this, &SiteController::disconnectStb);
+    QObject::connect(connect, &CConnectPage::selfCheckRequested, this, &SiteController::selfCheck);
+    QObject::connect(connect, &CConnectPage::restartRequested, this, &SiteController::restart);
+    QObject::connect(connect, &CConnectPage::telnetRequested, this, &SiteController::telnet);
+    QObject::connect(connect, &CConnectPage::rpcapRequested, this, &SiteController::rpcap);
+    QObject::connect(connect, &CConnectPage::relabelled, this, &SiteController::relabelConnectPage);
+    CConfigInfoPage* basic = sheet.basicPage();
+    QObject::connect(basic, &CConfigInfoPage::readRequested, this, &SiteController::readConfig);
+    QObject::connect(basic, &CConfigInfoPage::writeRequested, this, &SiteController::writeConfig);
+    QObject::connect(basic, &CConfigInfoPage::loadRequested, this, &SiteController::loadConfig);
+    QObject::connect(basic, &CConfigInfoPage::exportRequested, this, &SiteController::exportConfig);
+    QObject::connect(basic, &CConfigInfoPage::ipVersionChosen, this, &SiteController::readIpv6);
+    QObject::connect(sheet.vlanPage(), &CConfigVlanPage::vlanReadRequested, this, &SiteController::readVlan);
+    QObject::connect(sheet.imsPage(), &CConfigInfoVFPage::videoPhoneReadRequested, this, &SiteController::readVideoPhone);
+    QObject::connect(sheet.imsPage(), &CConfigInfoVFPage::sipReadRequested, this, &SiteController::readSip);
+
+    connect->ui.statusLabel->setText(QCoreApplication::translate(session_text::kContext, sessionStatusText(m_state)));
+    basic->ui.writeButton->setEnabled(false);
+    sheet.setConfigEnabled(false);
+}
+
+SiteController::~SiteController()
+{
+    m_runner.waitForIdle();
+    m_session.disconnect();
+}
+
+void SiteController::relabelConnectPage()
+{
+    m_reporter.recaption();
+    m_sheet.connectPage()->ui.statusLabel->setText(QCoreApplication::translate(session_text::kContext, sessionStatusText(m_state)));
+}
+
+bool SiteController::connectStb()
+{
+    CConnectPage* page = m_sheet.connectPage();
+    SiteConnectInput input;
+    input.family = page->family() == 0 ? AddressFamily::IPv4 : AddressFamily::IPv6;
+    input.ipv4 = page->ui.ipv4Address->text().trimmed();
+    input.ipv6 = page->ui.ipv6Address->text().trimmed();
+    input.password = page->ui.systemPassword->text();
+    input.port = m_app.stbPort;
+    if (input.ipv4.isEmpty())
+        input.ipv4 = QStringLiteral("0.0.0.0"); // the empty address control
+    const Language language = m_app.language.current();
+    return m_runner.start([this, input, language] { m_session.connect(input, language); });
+}
+
+bool SiteController::disconnectStb()
+{
+    if (busy())
+        return false;
+    m_session.disconnect(); // nothing is sent
+    return true;
+}
+
+bool SiteController::readConfig()
+{
+    return m_runner.start([this] { m_reader.ReadStbConfiguration(); });
+}
+
+bool SiteController::writeConfig()
+{
+    return m_runner.start([this] {
+        WriteHooks hooks;
+        hooks.collectFromPage = [this] {
+            bool ok = false;
+            app::runOnThreadOf(&m_sheet, [&] { ok = m_sheet.collectAll(); });
+            return ok;
+        };
+        hooks.checkBasicRecord = [this](const config::Record& basic) {
+            return config::CheckColourKey(basic, m_reporter) == 0;
+        };
+        m_lastWrite = m_writer.WriteStbConfiguration(hooks);
+    });
+}
+
+bool SiteController::loadConfig()
+{
+    if (busy())
+        return false;
+    const QString path = m_app.dialogs.openFileName(&m_sheet, app::appText(app::text::browse), app::appText(app::text::parameterFiles));
+    if (path.isEmpty())
+        return true;
+    return m_runner.start([this, path] {
+        config::SiteImportHooks hooks;
+        if (m_state.sessionUp)
+            hooks.readCapabilities = [this] { return m_reader.importProbe() == 0; };
+        hooks.setWriteEnabled = [this](bool on) {
+            app::runOnThreadOf(&m_sheet, [&] { m_sheet.basicPage()->ui.writeButton->setEnabled(on); });
+        };
+        hooks.showRecords = [this] {
+            app::runOnThreadOf(&m_sheet, [&] {
+                m_sheet.showAll();
+                m_sheet.setConfigEnabled(true);
+            });
+        };
+        config::ImportParameterIni(m_app.store, [path] { return std::optional<QString>(path); }, m_reporter, hooks);
+    });
+}
+
+bool SiteController::exportConfig()
+{
+    if (busy() || !m_sheet.collectAll())
+        return false;
+    config::ExportParameterIni(
+        m_app.store,
+        [this]() -> std::optional<QString> {
+            const QString path =
+                m_app.dialogs.saveFileName(&m_sheet, app::appText(app::text::browse), app::appText(app::text::parameterFiles));
+            return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+        },
+        m_app.dialogs);
+    return true;
+}
+
+bool SiteController::selectorRead(std::function<bool(ConfigReader&)> read)
+{
+    if (busy() || !m_sheet.collectAll())
+        return false;
+    return m_runner.start([this, read = std::move(read)] { read(m_reader); }, [this] { m_sheet.showAll(); });
+}
+
+bool SiteController::readIpv6(int ipVersion)
+{
+    return selectorRead([ipVersion](ConfigReader& r) { return r.readIpv6ForSelector(ipVersion); });
+}
+
+bool SiteController::readVlan()
+{
+    return selectorRead([](ConfigReader& r) { return r.readVlanForSelector(); });
+}
+
+bool SiteController::readVideoPhone()
+{
+    return selectorRead([](ConfigReader& r) { return r.readVideophoneForSelector(); });
+}
+
+bool SiteController::readSip()
+{
+    return selectorRead([](ConfigReader& r) { return r.readSipForSelector(); });
+}
+
+bool SiteController::selfCheck()
+{
+    const int kind = m_app.store.flags.g_iStbType;
+    return m_runner.start([this, kind] { m_maintenance.selfCheck(kind); });
+}
+
+bool SiteController::restart()
+{
+    return m_runner.start([this] { m_maintenance.restart(); });
+}
+
+// The caption carries the next action: the close caption stops, any other starts.
+bool SiteController::telnet()
+{
+    const char* caption = m_reporter.captionSource(Control::TelnetButton);
+    const ToggleAction action = caption && qstrcmp(caption, site_text::CloseTelnet) == 0 ? ToggleAction::Stop : ToggleAction::Start;
+    return m_runner.start([this, action] { m_maintenance.telnet(action); });
+}
+
+bool SiteController::rpcap()
+{
+    const char* caption = m_reporter.captionSource(Control::RpcapButton);
+    const ToggleAction action = caption && qstrcmp(caption, site_text::CloseRpcap) == 0 ? ToggleAction::Stop : ToggleAction::Start;
+    return m_runner.start([this, action] { m_maintenance.rpcap(action); });
+}
+
+} // namespace bw::site::ui
