@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>DHCP VLAN ID</source>
-        <translation>DHCP VLAN ID</translation>
+        <translation>DHCP VLAN 标识</translation>
     </message>
     <message>
         <source>DHCP VLAN Priority</source>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>Unicast VLAN ID</source>
-        <translation>单播 VLAN ID</translation>
+        <translation>单播 VLAN 标识</translation>
     </message>
     <message>
         <source>Unicast VLAN Priority</source>
@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>Multicast VLAN ID</source>
-        <translation>组播 VLAN ID</translation>
+        <translation>组播 VLAN 标识</translation>
     </message>
     <message>
         <source>Multicast VLAN Priority</source>
@@ -685,7 +685,7 @@
     </message>
     <message>
         <source>Appup VLAN ID</source>
-        <translation>应用升级 VLAN ID</translation>
+        <translation>应用升级 VLAN 标识</translation>
     </message>
     <message>
         <source>Appup VLAN Priority</source>
@@ -693,7 +693,7 @@
     </message>
     <message>
         <source>Tr069 VLAN ID</source>
-        <translation>Tr069 VLAN ID</translation>
+        <translation>Tr069 VLAN 标识</translation>
     </message>
     <message>
         <source>Tr069 VLAN Priority</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>Drm VLAN ID</source>
-        <translation>DRM VLAN ID</translation>
+        <translation>DRM VLAN 标识</translation>
     </message>
     <message>
         <source>Drm VLAN Priority</source>
@@ -986,82 +986,102 @@
     </message>
     <message>
         <source>Chinese</source>
+        <comment>language</comment>
         <translation>中文</translation>
     </message>
     <message>
         <source>Spanish</source>
+        <comment>language</comment>
         <translation>西班牙语</translation>
     </message>
     <message>
         <source>English</source>
+        <comment>language</comment>
         <translation>英语</translation>
     </message>
     <message>
         <source>French</source>
+        <comment>language</comment>
         <translation>法语</translation>
     </message>
     <message>
         <source>Russian</source>
+        <comment>language</comment>
         <translation>俄语</translation>
     </message>
     <message>
         <source>Vietnam</source>
+        <comment>language</comment>
         <translation>越南语</translation>
     </message>
     <message>
         <source>Greek</source>
+        <comment>language</comment>
         <translation>希腊语</translation>
     </message>
     <message>
         <source>Estonian</source>
+        <comment>language</comment>
         <translation>爱沙尼亚语</translation>
     </message>
     <message>
         <source>Turkish</source>
+        <comment>language</comment>
         <translation>土耳其语</translation>
     </message>
     <message>
         <source>Belorussian</source>
+        <comment>language</comment>
         <translation>白俄罗斯语</translation>
     </message>
     <message>
         <source>Kazakh</source>
+        <comment>language</comment>
         <translation>哈萨克语</translation>
     </message>
     <message>
         <source>Indonesian</source>
+        <comment>language</comment>
         <translation>印尼语</translation>
     </message>
     <message>
         <source>Azeri</source>
+        <comment>language</comment>
         <translation>阿塞拜疆语</translation>
     </message>
     <message>
         <source>Persian</source>
+        <comment>language</comment>
         <translation>波斯语</translation>
     </message>
     <message>
         <source>Burmese</source>
+        <comment>language</comment>
         <translation>缅甸语</translation>
     </message>
     <message>
         <source>Bulgarian</source>
+        <comment>language</comment>
         <translation>保加利亚语</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
+        <comment>language</comment>
         <translation>乌兹别克语</translation>
     </message>
     <message>
         <source>German</source>
+        <comment>language</comment>
         <translation>德语</translation>
     </message>
     <message>
         <source>Italian</source>
+        <comment>language</comment>
         <translation>意大利语</translation>
     </message>
     <message>
         <source>Romanian</source>
+        <comment>language</comment>
         <translation>罗马尼亚语</translation>
     </message>
     <message>

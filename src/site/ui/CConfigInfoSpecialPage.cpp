@@ -113,7 +113,7 @@ void CConfigInfoSpecialPage::fillRunTimeLists()
 {
     QStringList languages;
     for (const char* l : kLanguages)
-        languages << siteText(l);
+        languages << siteText(l, kLanguageDisambiguation);
     refill(ui.Language, languages);
     QStringList modes;
     for (const char* m : kVideoModes)
@@ -137,6 +137,7 @@ void CConfigInfoSpecialPage::fillRunTimeLists()
 
 void CConfigInfoSpecialPage::chooseCountry(int country)
 {
+    ui.country->setCurrentIndex(country);
     ui.province->setEnabled(country == kChina);
     ui.province->setCurrentIndex(country == kChina ? 0 : -1);
     refill(ui.operatorList, operatorsOf(country));

@@ -91,8 +91,10 @@ bool collectRow(QWidget& page, const Binding& row, config::Record& record)
     switch (row.conv) {
     case Conv::Text: record.setText(row.key, toGbk(control<QLineEdit>(page, row)->text())); break;
     case Conv::Number: {
-        bool ok = false;
-        const qlonglong v = control<QLineEdit>(page, row)->text().trimmed().toLongLong(&ok);
+        // An emptied field (the VLAN IDs after "Close") stands for 0.
+        const QString text = control<QLineEdit>(page, row)->text().trimmed();
+        bool ok = text.isEmpty();
+        const qlonglong v = ok ? 0 : text.toLongLong(&ok);
         if (!ok)
             return false;
         record.setInteger(row.key, v);

@@ -14,7 +14,7 @@ namespace bw::site::ui {
 
 enum class Conv : uint8_t {
     Text,      // QLineEdit <-> text field (GBK bytes)
-    Number,    // QLineEdit <-> integer field; a collect refuses text that is not a number
+    Number,    // QLineEdit <-> integer field; a collect refuses text that is not a number (empty: 0)
     Check,     // QCheckBox <-> 0/1, or values[0] (off) / values[1] (on)
     Index,     // QComboBox: entry index = stored value
     ValueList, // QComboBox: entry i stands for values[i]

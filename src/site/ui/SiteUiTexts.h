@@ -28,7 +28,9 @@ namespace msg {
 inline constexpr const char* enterInteger = QT_TRANSLATE_NOOP("Site", "Please enter an integer.");
 } // namespace msg
 
-// "Language" of the character page; the stored value is the index.
+// "Language" of the character page; the stored value is the index. Translated with the
+// disambiguation "language" (the country list has "Vietnam", "English" ... too).
+inline constexpr const char* kLanguageDisambiguation = "language";
 inline constexpr std::array kLanguages{
     QT_TRANSLATE_NOOP("Site", "Chinese"),    QT_TRANSLATE_NOOP("Site", "Spanish"),    QT_TRANSLATE_NOOP("Site", "English"),
     QT_TRANSLATE_NOOP("Site", "French"),     QT_TRANSLATE_NOOP("Site", "Russian"),    QT_TRANSLATE_NOOP("Site", "Vietnam"),
@@ -80,6 +82,9 @@ inline constexpr std::array kOperatorNames{
     QT_TRANSLATE_NOOP("Site", "Telecom"),       QT_TRANSLATE_NOOP("Site", "Kazakhtelecom"),
 };
 
-inline QString siteText(const char* source) { return QCoreApplication::translate(kSiteContext, source); }
+inline QString siteText(const char* source, const char* disambiguation = nullptr)
+{
+    return QCoreApplication::translate(kSiteContext, source, disambiguation);
+}
 
 } // namespace bw::site::ui
