@@ -1368,5 +1368,13 @@
         <source>Please enter an integer.</source>
         <translation>请输入一个整数。</translation>
     </message>
+    <message>
+        <source>Plain link</source>
+        <translation>明文连接</translation>
+    </message>
+    <message>
+        <source>Enciphered link, key version %1</source>
+        <translation>加密连接，密钥版本 %1</translation>
+    </message>
 </context>
 </TS>

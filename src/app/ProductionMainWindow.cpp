@@ -4,6 +4,7 @@
 #include "app/AppTexts.h"
 #include "app/CStbProCfgSheet.h"
 #include "app/PasswordDialog.h"
+#include "config/ImportExport.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -71,6 +72,10 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
 void ProductionMainWindow::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
+        // Each visit starts from empty records, no parameter file and no login.
+        m_app.store.live.clear();
+        m_app.store.readBack.clear();
+        m_app.store.iniPath.clear();
         m_configFile->clear();
         m_loggedIn = false;
     }
@@ -87,12 +92,19 @@ bool ProductionMainWindow::login()
 
 void ProductionMainWindow::browse()
 {
-    if (!login())
-        return;
-    const QString path = m_app.dialogs.openFileName(this, appText(text::browse), appText(text::parameterFiles));
-    if (path.isEmpty())
-        return;
-    m_configFile->setText(path);
+    config::LineImportHooks hooks;
+    hooks.confirmPassword = [this] { return login(); };
+    hooks.showFilePath = [this](const QString& path) {
+        m_configFile->setText(path);
+        m_app.store.iniPath = path;
+    };
+    config::ImportParameterIniForLine(
+        m_app.store,
+        [this]() -> std::optional<QString> {
+            const QString path = m_app.dialogs.openFileName(this, appText(text::browse), appText(text::parameterFiles));
+            return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+        },
+        m_app.dialogs, hooks);
 }
 
 void ProductionMainWindow::reject()

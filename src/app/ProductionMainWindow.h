@@ -24,7 +24,8 @@ public:
 
     // Opens the password dialog; true (and LoggedIn) when the password was right.
     bool login();
-    // "Browse": after a login, the user picks the line's parameter file, which is imported.
+    // "Browse": after a login, the user picks the line's parameter file, which is imported
+    // as the line's configuration and reference.
     void browse();
     // Title-bar close, Escape and "Close": asks first; yes stores "CfgFile" and closes.
     void reject() override;

@@ -5,12 +5,15 @@
 #include "app/AppTexts.h"
 #include "app/LocaleLanguage.h"
 #include "app/NoteDialog.h"
+#include "app/ScreenshotTour.h"
 #include "app/ToolChoiceDialog.h"
 #include "app/WidgetDialogs.h"
 #include "link/LinkCipher.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -26,10 +29,32 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("Boxwright: configures IPTV set-top boxes on site and on the line."));
+    options.addHelpOption();
+    const QCommandLineOption port(QStringLiteral("stb-port"), QStringLiteral("TCP port of the STB's management service (IPv4)."),
+                                  QStringLiteral("port"), QStringLiteral("10042"));
+    const QCommandLineOption shots(QStringLiteral("screenshots"),
+                                   QStringLiteral("Walk every window against the STB at 127.0.0.1 and save PNGs into DIR."),
+                                   QStringLiteral("dir"));
+    const QCommandLineOption password(QStringLiteral("password"), QStringLiteral("System password for --screenshots."),
+                                      QStringLiteral("digits"), QStringLiteral("123456"));
+    options.addOptions({port, shots, password});
+    options.process(application);
+    bool portOk = false;
+    const uint stbPort = options.value(port).toUInt(&portOk);
+    if (!portOk || stbPort == 0 || stbPort > 65535) {
+        std::fprintf(stderr, "--stb-port takes a port number\n");
+        return 2;
+    }
+    if (options.isSet(shots))
+        return bw::app::runScreenshotTour(options.value(shots), uint16_t(stbPort), options.value(password));
+
     bw::LanguageSwitch language;
     bw::app::WidgetDialogs dialogs(language);
     bw::app::PasswordStore passwords;
     bw::app::AppContext app(language, dialogs, passwords, QDir::currentPath());
+    app.stbPort = uint16_t(stbPort);
     app.settings.read();
 
     bw::app::ToolChoiceDialog choice(app, bw::app::windowsLocaleId(QLocale::system()));

@@ -316,7 +316,7 @@ TEST_F(Pages, EveryFormTextHasItsChinese)
     EXPECT_EQ(bwtest::untranslated(kSiteContext, kCountries), QStringList());
     EXPECT_EQ(bwtest::untranslated(kSiteContext, kProvinces), QStringList());
     EXPECT_EQ(bwtest::untranslated(kSiteContext, kOperatorNames), QStringList());
-    const char* others[] = {kSleepDisabled, kSleepHours, kOpenSystem, kSharedKey, kDisable, kAuto, kUnknownOperator, msg::enterInteger};
+    const char* others[] = {kSleepDisabled, kSleepHours, kOpenSystem, kSharedKey, kDisable, kAuto, kUnknownOperator, msg::enterInteger, kPlainLink, kEncipheredLink};
     EXPECT_EQ(bwtest::untranslated(kSiteContext, others), QStringList());
     LanguageSwitch zh;
     zh.set(Language::Chinese);

@@ -51,6 +51,7 @@ TEST_F(SiteFlow, ReadShowsTheStbsValuesOnEveryPage)
     connectAndRead();
     EXPECT_EQ(connectPage()->ui.statusLabel->text(), QLatin1String(st::KeepConnect));
     EXPECT_TRUE(connectPage()->ui.typeLabel->text().contains(QLatin1String("SIM-STB")));
+    EXPECT_EQ(connectPage()->ui.modeLabel->text(), QStringLiteral("Plain link"));
     EXPECT_EQ(dialogs.sources().last(), QLatin1String(wt::ReadDone));
 
     auto& basic = sheet().basicPage()->ui;

@@ -197,3 +197,36 @@ TEST_F(Windows, ProductionLoginAndClosePromptStoresCfgFile)
     EXPECT_FALSE(pro.loggedIn());
     EXPECT_TRUE(pro.configFileField()->text().isEmpty());
 }
+
+TEST_F(Windows, BrowseImportsTheLineFileBehindTheLogin)
+{
+    ProductionMainWindow pro(*app);
+    pro.show();
+    const QString line = QStringLiteral(BW_DATA_DIR "/config/site-full.ini");
+    // A wrong password: nothing is asked or imported.
+    whenModal([](QWidget* w) {
+        auto* d = qobject_cast<PasswordDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        d->findChild<QLineEdit*>(QStringLiteral("loginPassword"))->setText(QStringLiteral("1"));
+        d->confirm();
+        d->reject();
+    });
+    dialogs.files.enqueue(line);
+    button(pro, "browseButton")->click();
+    EXPECT_TRUE(pro.configFileField()->text().isEmpty());
+    EXPECT_EQ(dialogs.files.size(), 1);
+
+    dialogs.shown.clear();
+    whenModal([](QWidget* w) {
+        auto* d = qobject_cast<PasswordDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        d->findChild<QLineEdit*>(QStringLiteral("loginPassword"))->setText(QStringLiteral("730145"));
+        d->confirm();
+    });
+    button(pro, "browseButton")->click();
+    EXPECT_EQ(pro.configFileField()->text(), line) << dialogs.sources().join(QLatin1Char('|')).toStdString();
+    // The line's configuration, and the same as the reference for the comparison after writes.
+    EXPECT_EQ(app->store.live.basicFor(7).text("IpAddr"), QByteArray("192.168.1.20"));
+    EXPECT_EQ(app->store.readBack.basicFor(7).text("IpAddr"), QByteArray("192.168.1.20"));
+    EXPECT_EQ(app->store.iniPath, line);
+}

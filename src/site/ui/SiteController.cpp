@@ -12,6 +12,7 @@
 #include "site/ui/CConfigVlanPage.h"
 #include "site/ui/CConnectPage.h"
 #include "site/ui/CStbCfgSheet.h"
+#include "site/ui/SiteUiTexts.h"
 
 namespace bw::site::ui {
 
@@ -60,8 +61,19 @@ SiteController::~SiteController()
     m_session.disconnect();
 }
 
+void SiteController::showLinkMode()
+{
+    QString mode;
+    if (m_app.link.isOpen() && m_state.sessionUp) {
+        mode = m_app.link.isEncrypted() ? siteText(kEncipheredLink).arg(m_app.linkContext.keyVersion.load())
+                                        : siteText(kPlainLink);
+    }
+    m_sheet.connectPage()->ui.modeLabel->setText(mode);
+}
+
 void SiteController::relabelConnectPage()
 {
+    showLinkMode();
     m_reporter.recaption();
     m_sheet.connectPage()->ui.statusLabel->setText(QCoreApplication::translate(session_text::kContext, sessionStatusText(m_state)));
 }
@@ -78,7 +90,7 @@ bool SiteController::connectStb()
     if (input.ipv4.isEmpty())
         input.ipv4 = QStringLiteral("0.0.0.0"); // the empty address control
     const Language language = m_app.language.current();
-    return m_runner.start([this, input, language] { m_session.connect(input, language); });
+    return m_runner.start([this, input, language] { m_session.connect(input, language); }, [this] { showLinkMode(); });
 }
 
 bool SiteController::disconnectStb()
@@ -86,6 +98,7 @@ bool SiteController::disconnectStb()
     if (busy())
         return false;
     m_session.disconnect(); // nothing is sent
+    showLinkMode();
     return true;
 }
 

@@ -56,6 +56,8 @@ private:
     // Collects the pages, runs `read` on the worker, then shows `page` again.
     bool selectorRead(std::function<bool(ConfigReader&)> read);
     void relabelConnectPage();
+    // "STB Mode:": plain or enciphered (with its key version) while the link is open.
+    void showLinkMode();
 
     app::AppContext& m_app;
     CStbCfgSheet& m_sheet;

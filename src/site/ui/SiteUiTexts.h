@@ -28,6 +28,10 @@ namespace msg {
 inline constexpr const char* enterInteger = QT_TRANSLATE_NOOP("Site", "Please enter an integer.");
 } // namespace msg
 
+// The connect page's "STB Mode:" label: how the link to the STB runs.
+inline constexpr const char* kPlainLink = QT_TRANSLATE_NOOP("Site", "Plain link");
+inline constexpr const char* kEncipheredLink = QT_TRANSLATE_NOOP("Site", "Enciphered link, key version %1");
+
 // "Language" of the character page; the stored value is the index. Translated with the
 // disambiguation "language" (the country list has "Vietnam", "English" ... too).
 inline constexpr const char* kLanguageDisambiguation = "language";
