@@ -3,6 +3,7 @@
 // program.
 #include "app/AppContext.h"
 #include "app/AppTexts.h"
+#include "app/BenchModes.h"
 #include "app/LocaleLanguage.h"
 #include "app/NoteDialog.h"
 #include "app/ScreenshotTour.h"
@@ -39,13 +40,23 @@ int main(int argc, char** argv)
                                    QStringLiteral("dir"));
     const QCommandLineOption password(QStringLiteral("password"), QStringLiteral("System password for --screenshots."),
                                       QStringLiteral("digits"), QStringLiteral("123456"));
-    options.addOptions({port, shots, password});
+    const QCommandLineOption bench(QStringLiteral("bench"), QStringLiteral("Measurement run: startup, pages or baseline."),
+                                   QStringLiteral("mode"));
+    options.addOptions({port, shots, password, bench});
     options.process(application);
     bool portOk = false;
     const uint stbPort = options.value(port).toUInt(&portOk);
     if (!portOk || stbPort == 0 || stbPort > 65535) {
         std::fprintf(stderr, "--stb-port takes a port number\n");
         return 2;
+    }
+    if (options.isSet(bench)) {
+        const bw::app::BenchMode mode = bw::app::benchModeFromName(options.value(bench));
+        if (mode == bw::app::BenchMode::None) {
+            std::fprintf(stderr, "--bench takes startup, pages or baseline\n");
+            return 2;
+        }
+        return bw::app::runBenchMode(mode);
     }
     if (options.isSet(shots))
         return bw::app::runScreenshotTour(options.value(shots), uint16_t(stbPort), options.value(password));
