@@ -71,6 +71,7 @@ void SiteMainWindow::showEvent(QShowEvent* event)
         m_app.settings.read();
         m_sheet->connectPage()->applySettings();
         m_sheet->showAll();
+        m_sheet->controller()->reporter().enable(Control::ConfigControls, false);
         relabel();
     }
     QDialog::showEvent(event);
@@ -93,7 +94,7 @@ void SiteMainWindow::reject()
         return; // the exchange finishes first
     if (m_app.dialogs.show(message(msg::quitSite, Icon::Question)) != 1)
         return;
-    m_app.link.Close();
+    m_sheet->controller()->disconnectStb(); // closes the link; the page shows it
     QDialog::reject();
 }
 
@@ -101,7 +102,7 @@ void SiteMainWindow::exitTool()
 {
     if (m_app.dialogs.show(message(msg::exitSite, Icon::Question)) != 1)
         return;
-    m_app.link.Close();
+    m_sheet->controller()->disconnectStb();
     QDialog::reject();
     emit exitProgram();
 }

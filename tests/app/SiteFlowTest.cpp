@@ -243,3 +243,21 @@ TEST_F(SiteFlow, TelnetAndRpcapCaptionsCarryTheNextAction)
     EXPECT_EQ(ui.rpcapButton->text(), QStringLiteral("Close RPCAP"));
     EXPECT_EQ(dialogs.sources().last(), QLatin1String(wt::RpcapOpened));
 }
+
+TEST_F(SiteFlow, ClosingTheWindowEndsTheSessionAndTheNextOpeningStartsEmpty)
+{
+    connectAndRead();
+    ASSERT_TRUE(sheet().basicPage()->ui.writeButton->isEnabled());
+    dialogs.answer = 1;
+    site->close();
+    EXPECT_FALSE(site->isVisible());
+    EXPECT_FALSE(app->link.isOpen());
+    EXPECT_EQ(connectPage()->ui.statusLabel->text(), QLatin1String(st::Idle));
+    EXPECT_TRUE(connectPage()->ui.connectButton->isEnabled());
+
+    site->show();
+    EXPECT_FALSE(sheet().basicPage()->ui.writeButton->isEnabled());
+    EXPECT_FALSE(sheet().basicPage()->ui.networkGroup->isEnabled());
+    EXPECT_TRUE(sheet().basicPage()->ui.MacAddr->text().isEmpty()); // the records were cleared
+    EXPECT_EQ(connectPage()->ui.ipv4Address->text(), QStringLiteral("127.0.0.1"));
+}

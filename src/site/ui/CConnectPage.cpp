@@ -11,6 +11,7 @@ CConnectPage::CConnectPage(app::AppContext& app, QWidget* parent)
     , m_app(app)
 {
     ui.setupUi(this);
+    ui.connectButton->setAutoDefault(true); // Enter on the focused connect button connects
     ui.ipv4Radio->setChecked(true);
     chooseFamily(0);
     connect(ui.ipv4Radio, &QRadioButton::clicked, this, [this] { chooseFamily(0); });
