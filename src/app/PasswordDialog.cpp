@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/AppTexts.h"
+#include "app/NamedButton.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -25,14 +26,6 @@ QLineEdit* passwordField(const char* name, QWidget* parent)
     return edit;
 }
 
-QPushButton* button(const char* name, QWidget* parent)
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false); // Enter acts only in the login password field
-    return b;
-}
-
 } // namespace
 
 PasswordDialog::PasswordDialog(AppContext& app, QWidget* parent)
@@ -48,9 +41,9 @@ PasswordDialog::PasswordDialog(AppContext& app, QWidget* parent)
     , m_old(passwordField("oldPassword", this))
     , m_new(passwordField("newPassword", this))
     , m_again(passwordField("newPasswordAgain", this))
-    , m_ok(button("okButton", this))
-    , m_cancel(button("cancelButton", this))
-    , m_modify(button("modifyButton", this))
+    , m_ok(namedButton("okButton", this))
+    , m_cancel(namedButton("cancelButton", this))
+    , m_modify(namedButton("modifyButton", this))
 {
     setObjectName(QStringLiteral("PasswordDialog"));
     m_stored = m_app.passwords.read();

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/AppTexts.h"
+#include "app/NamedButton.h"
 #include "app/CStbProCfgSheet.h"
 #include "app/PasswordDialog.h"
 #include "config/ImportExport.h"
@@ -15,28 +16,16 @@
 #include <QVBoxLayout>
 
 namespace bw::app {
-namespace {
-
-QPushButton* button(const char* name, QWidget* parent)
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
-
 ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     : QDialog(parent)
     , m_app(app)
     , m_configLabel(new QLabel(this))
     , m_configFile(new QLineEdit(this))
-    , m_browse(button("browseButton", this))
-    , m_close(button("closeButton", this))
-    , m_upgrade(button("upgradeButton", this))
-    , m_setHdcp(button("setHdcpButton", this))
-    , m_login(button("loginButton", this))
+    , m_browse(namedButton("browseButton", this))
+    , m_close(namedButton("closeButton", this))
+    , m_upgrade(namedButton("upgradeButton", this))
+    , m_setHdcp(namedButton("setHdcpButton", this))
+    , m_login(namedButton("loginButton", this))
     , m_sheet(new CStbProCfgSheet(this))
 {
     setObjectName(QStringLiteral("ProductionMainWindow"));

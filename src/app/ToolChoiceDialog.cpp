@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/AppTexts.h"
+#include "app/NamedButton.h"
 #include "app/LocaleLanguage.h"
 #include "app/ProductionMainWindow.h"
 #include "app/SiteMainWindow.h"
@@ -11,25 +12,13 @@
 #include <QPushButton>
 
 namespace bw::app {
-namespace {
-
-QPushButton* button(const char* name, QWidget* parent)
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
-
 ToolChoiceDialog::ToolChoiceDialog(AppContext& app, int localeId, QWidget* parent)
     : QDialog(parent)
     , m_app(app)
-    , m_productionButton(button("productionButton", this))
-    , m_siteButton(button("siteButton", this))
-    , m_chineseButton(button("chineseButton", this))
-    , m_englishButton(button("englishButton", this))
+    , m_productionButton(namedButton("productionButton", this))
+    , m_siteButton(namedButton("siteButton", this))
+    , m_chineseButton(namedButton("chineseButton", this))
+    , m_englishButton(namedButton("englishButton", this))
 {
     setObjectName(QStringLiteral("ToolChoiceDialog"));
     setWindowIcon(QIcon(QStringLiteral(":/app/boxwright.png")));
