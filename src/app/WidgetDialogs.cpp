@@ -13,14 +13,30 @@ int WidgetDialogs::show(const Message& message, const Caption& caption)
                        caption.english, caption.chinese);
 }
 
+namespace {
+
+// Parameter files: default extension "ini"; saving asks before replacing a file.
+QString chooseFile(QWidget* parent, const QString& title, const QString& filter, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("ini"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
 QString WidgetDialogs::openFileName(QWidget* parent, const QString& title, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+    return chooseFile(parent, title, filter, QFileDialog::AcceptOpen);
 }
 
 QString WidgetDialogs::saveFileName(QWidget* parent, const QString& title, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, title, QString(), filter);
+    return chooseFile(parent, title, filter, QFileDialog::AcceptSave);
 }
 
 } // namespace bw::app

@@ -2,6 +2,7 @@
 // and see the values, edit several pages, write and check what the STB stored, export and
 // load a file, switch the language, and the busy state that refuses a second operation.
 #include "SiteGuiFixture.h"
+#include "config/ConfigTexts.h"
 #include "site/SessionTexts.h"
 #include "site/SiteTexts.h"
 #include "site/ui/CConfigInfoDRMPage.h"
@@ -177,6 +178,18 @@ TEST_F(SiteFlow, ExportedFileLoadsBackIntoThePages)
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(sheet().basicPage()->ui.IpAddr->text(), QStringLiteral("10.4.4.4")) << dialogs.sources().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(sheet().vlanPage()->ui.VLANID_Dhcp->text(), QStringLiteral("45"));
+    EXPECT_TRUE(dialogs.sources().contains(QLatin1String(bw::config::text::ExportDone)));
+}
+
+TEST_F(SiteFlow, CancelledFileChoicesAreReported)
+{
+    connectAndRead();
+    ASSERT_TRUE(controller().exportConfig()); // no file chosen
+    EXPECT_EQ(dialogs.sources().last(), QLatin1String(bw::config::text::ExportFailed));
+    ASSERT_TRUE(controller().loadConfig());
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(dialogs.sources().last(), QLatin1String(bw::config::text::NotChosen));
+    EXPECT_TRUE(app->store.activeBasic().text("MacAddr").isEmpty()); // the import cleared the records
 }
 
 TEST_F(SiteFlow, LanguageSwitchRelabelsPagesStatusAndMessages)

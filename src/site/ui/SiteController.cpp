@@ -127,9 +127,10 @@ bool SiteController::loadConfig()
 {
     if (busy())
         return false;
-    const QString path = m_app.dialogs.openFileName(&m_sheet, app::appText(app::text::browse), app::appText(app::text::parameterFiles));
-    if (path.isEmpty())
-        return true;
+    // The import clears the records and reports a cancelled choice itself.
+    const QString chosen = m_app.dialogs.openFileName(&m_sheet, m_sheet.basicPage()->ui.loadButton->text(),
+                                                      app::appText(app::text::parameterFiles));
+    const std::optional<QString> path = chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
     return m_runner.start([this, path] {
         config::SiteImportHooks hooks;
         if (m_state.sessionUp)
@@ -143,7 +144,7 @@ bool SiteController::loadConfig()
                 m_sheet.setConfigEnabled(true);
             });
         };
-        config::ImportParameterIni(m_app.store, [path] { return std::optional<QString>(path); }, m_reporter, hooks);
+        config::ImportParameterIni(m_app.store, [path] { return path; }, m_reporter, hooks);
     });
 }
 
@@ -154,8 +155,8 @@ bool SiteController::exportConfig()
     config::ExportParameterIni(
         m_app.store,
         [this]() -> std::optional<QString> {
-            const QString path =
-                m_app.dialogs.saveFileName(&m_sheet, app::appText(app::text::browse), app::appText(app::text::parameterFiles));
+            const QString path = m_app.dialogs.saveFileName(&m_sheet, m_sheet.basicPage()->ui.exportButton->text(),
+                                                            app::appText(app::text::parameterFiles));
             return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
         },
         m_app.dialogs);
