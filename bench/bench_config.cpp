@@ -133,9 +133,10 @@ class Recorder : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        // With --benchmark_repetitions the mean stands for the benchmark.
         for (const Run& r : runs)
-            if (!r.error_occurred)
-                micros[r.benchmark_name()] = r.GetAdjustedRealTime() * timeFactor(r.time_unit);
+            if (!r.error_occurred && (r.run_type != Run::RT_Aggregate || r.aggregate_name == "mean"))
+                micros[r.run_name.function_name] = r.GetAdjustedRealTime() * timeFactor(r.time_unit);
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> micros;

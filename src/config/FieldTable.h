@@ -82,6 +82,9 @@ void setFieldText(const Field& field, std::span<uint8_t> record, QByteArrayView 
 QByteArray fieldIniValue(const Field& field, std::span<const uint8_t> record);
 void setFieldIniValue(const Field& field, std::span<uint8_t> record, QByteArrayView value);
 
+// A key of the tables as bytes (for ini calls).
+inline QByteArrayView keyBytes(std::string_view key) { return QByteArrayView(key.data(), qsizetype(key.size())); }
+
 // The integer at the start of `text` as the private-profile reader takes it: optional blanks,
 // an optional sign, then decimal digits; 0 when there are none. Wraps like a 32-bit integer.
 int32_t parseIniInteger(QByteArrayView text);

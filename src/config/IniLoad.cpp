@@ -7,8 +7,6 @@
 namespace bw::config {
 namespace {
 
-QByteArrayView keyView(std::string_view key) { return QByteArrayView(key.data(), qsizetype(key.size())); }
-
 int result(const ConfigStore& store) { return store.ImportOk ? 0 : -1; }
 
 } // namespace
@@ -19,12 +17,12 @@ void readTableFromIni(const RecordTable& table, Record& record, const IniFile& i
     for (const Field& f : table.fields) {
         if (!f.isNamed() || std::find(skip.begin(), skip.end(), f.key) != skip.end())
             continue;
-        const QByteArrayView key = keyView(f.key);
+        const QByteArrayView key = keyBytes(f.key);
         if (f.isText())
             setFieldText(f, record.bytes(),
-                         ini.readText(section, key, keyView(f.iniDefault), int(f.maxImportChars()) + 1));
+                         ini.readText(section, key, keyBytes(f.iniDefault), int(f.maxImportChars()) + 1));
         else
-            setFieldInteger(f, record.bytes(), ini.readInteger(section, key, parseIniInteger(keyView(f.iniDefault))));
+            setFieldInteger(f, record.bytes(), ini.readInteger(section, key, parseIniInteger(keyBytes(f.iniDefault))));
     }
 }
 
@@ -32,7 +30,7 @@ void checkImportRules(const RecordTable& table, const Record& record, ConfigStor
 {
     for (const Field& f : table.fields)
         if (f.importRule.on && !f.importRule.contains(fieldInteger(f, record.bytes())))
-            store.addImportError(keyView(f.key));
+            store.addImportError(keyBytes(f.key));
 }
 
 void LoadBasicFromIni(Record& record, const IniFile& ini, QByteArrayView section, SupplierFlags& flags)
@@ -63,7 +61,7 @@ int LoadConfigIni(ConfigStore& store, const IniFile& ini, Record* other)
     basic.setInteger("DRMSupplier", store.drmSupplier);
     LoadBasicFromIni(basic, ini, section, store.flags);
     if (const RecordTable* tail = drmTailTable(store.drmSupplier))
-        readTableFromIni(*tail, basic, ini, keyView(tail->section));
+        readTableFromIni(*tail, basic, ini, keyBytes(tail->section));
     if (other) {
         readTableFromIni(recordTable(RecordKind::Other), *other, ini, "Other");
         store.resetImportErrors();

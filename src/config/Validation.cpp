@@ -9,12 +9,6 @@
 #include <QFile>
 
 namespace bw::config {
-namespace {
-
-QByteArrayView keyView(std::string_view key) { return QByteArrayView(key.data(), qsizetype(key.size())); }
-
-} // namespace
-
 int ScanParameterIni(const QString& path, MessageSink& sink)
 {
     QFile f(path);
@@ -184,7 +178,7 @@ int ApplyLineIni(ConfigStore& store, const QByteArray& content, Record& other, M
                            live, sink))
         return -1;
     if (const RecordTable* tail = drmTailTable(store.drmSupplier))
-        readTableFromIni(*tail, live, ini, keyView(tail->section));
+        readTableFromIni(*tail, live, ini, keyBytes(tail->section));
     readTableFromIni(recordTable(RecordKind::Other), other, ini, "Other");
     if (!checkGsnDmac(other, store))
         return fail(text::LineBasicIncorrect);

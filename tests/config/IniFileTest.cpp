@@ -72,3 +72,17 @@ TEST(IniFile, BatchedWritesEqualKeyByKeyWritesOnTheFile)
     ASSERT_TRUE(writeProfileText(dir.path(QStringLiteral("new.ini")), "S", "k", "v"));
     EXPECT_EQ(dir.read(QStringLiteral("new.ini")), "[S]\r\nk=v\r\n");
 }
+
+TEST(IniFile, SectionWritesEqualKeyByKeyWrites)
+{
+    const IniFile::KeyValues values{{"A", "1"}, {"b", " 2 "}, {"C", ""}, {"\xd6\xd0", "\xce\xc4"}};
+    const QByteArray starts[] = {"", "[Other]\r\nx=1", "[S]\nb=9\n[T]\r\n", "[s]\r\n\r\n; c\r\n[T]\r\nA=0\r\n"};
+    for (const QByteArray& start : starts) {
+        IniFile batch(start), single(start);
+        batch.writeSection("S", values);
+        for (const auto& [k, v] : values)
+            single.writeText("S", k, v);
+        EXPECT_EQ(batch.toBytes(), single.toBytes()) << start.constData();
+        EXPECT_EQ(batch.readText("S", "b", "", 9), "2");
+    }
+}
