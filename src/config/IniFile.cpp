@@ -226,7 +226,7 @@ void IniFile::writeText(QByteArrayView section, QByteArrayView key, QByteArrayVi
 
 void IniFile::writeSection(QByteArrayView section, const KeyValues& keyValues)
 {
-    const QByteArrayView wanted = QByteArrayView(lower(section));
+    const QByteArray wanted = lower(section);
     bool exists = false;
     for (const Line& l : m_lines)
         if (l.kind == Line::Section && equalsIgnoringCase(l.name(), wanted)) {

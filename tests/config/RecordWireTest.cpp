@@ -126,3 +126,30 @@ TEST(RecordWire, LinkSendsTheRegisteredConversions)
     ctx.conversions.apply(bw::link::cmd::WriteVlan, vlan.bytes());
     EXPECT_EQ(bytesAt(vlan, 10, 4), (std::vector<uint8_t>{0, 7, 0, 0}));
 }
+
+TEST(RecordWire, BasicReplyChoosesTheLayoutByLength)
+{
+    const struct {
+        uint32_t length;
+        int drm;
+        uint32_t size;
+    } cases[] = {{4160, 3, 4160}, {4032, 3, 4160}, {4136, 5, 4136}, {4080, 2, 4080},
+                 {4272, 6, 4272}, {4380, 7, 4380}, {3992, 0, 3992}, {4000, 0, 3992}};
+    for (auto c : cases) {
+        RecordSet set;
+        set.basicFor(c.drm).bytes()[c.size - 1] = 0x55; // old bytes do not survive a read
+        std::vector<uint8_t> body(c.length, 0x41);
+        body[616] = 0x00; // Volume 75, wire order
+        body[617] = 0x4B;
+        EXPECT_EQ(takeBasicReply(set, c.length, body), c.drm) << c.length;
+        const Record& r = set.basicFor(c.drm);
+        EXPECT_EQ(r.size(), c.size);
+        EXPECT_EQ(r.integer("Volume"), 75);
+        if (c.length == 4032) {
+            EXPECT_EQ(r.text("pVksAddrAndPort"), "");
+            EXPECT_EQ(r.text("CA_VCISVRAddr"), QByteArray(20, 'A')); // an unterminated slot reads whole, never beyond
+        } else {
+            EXPECT_EQ(r.data()[c.size - 1], 0x41) << c.length;
+        }
+    }
+}
