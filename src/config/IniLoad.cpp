@@ -71,34 +71,36 @@ int LoadConfigIni(ConfigStore& store, const IniFile& ini, Record* other)
     return 0;
 }
 
-int readIpv6FromIni(ConfigStore& store, const IniFile& ini)
+namespace {
+
+// One supplementary record from its own section when its flag is on, then its value rules.
+int readGatedRecord(ConfigStore& store, const IniFile& ini, RecordKind kind, int flag)
 {
     store.resetImportErrors();
-    if (store.flags.Ipv6On)
-        readTableFromIni(recordTable(RecordKind::Ipv6), store.live.ipv6, ini, "IPV6");
-    return 0;
+    if (!flag)
+        return 0;
+    const RecordTable& table = recordTable(kind);
+    Record& record = *store.live.record(kind);
+    readTableFromIni(table, record, ini, keyBytes(table.section));
+    checkImportRules(table, record, store);
+    return result(store);
+}
+
+} // namespace
+
+int readIpv6FromIni(ConfigStore& store, const IniFile& ini)
+{
+    return readGatedRecord(store, ini, RecordKind::Ipv6, store.flags.Ipv6On);
 }
 
 int readAcsFromIni(ConfigStore& store, const IniFile& ini)
 {
-    store.resetImportErrors();
-    if (!store.flags.AcsOn)
-        return 0;
-    const RecordTable& table = recordTable(RecordKind::Acs);
-    readTableFromIni(table, store.live.acs, ini, "Acs");
-    checkImportRules(table, store.live.acs, store);
-    return result(store);
+    return readGatedRecord(store, ini, RecordKind::Acs, store.flags.AcsOn);
 }
 
 int readVlanFromIni(ConfigStore& store, const IniFile& ini)
 {
-    store.resetImportErrors();
-    if (!store.flags.VlanIniOn)
-        return 0;
-    const RecordTable& table = recordTable(RecordKind::Vlan);
-    readTableFromIni(table, store.live.vlan, ini, "Vlan");
-    checkImportRules(table, store.live.vlan, store);
-    return result(store);
+    return readGatedRecord(store, ini, RecordKind::Vlan, store.flags.VlanIniOn);
 }
 
 int readVideoPhoneSipFromIni(ConfigStore& store, const IniFile& ini)

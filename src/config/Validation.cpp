@@ -118,10 +118,10 @@ int CheckBeforeBasicWrite(Record& basic, MessageSink& sink)
 namespace {
 
 // Copies, for every "key=value" line of the file with a non-empty value whose key is a field
-// of `tables`, that field from `reference` into `live`. False after the don't-have-value
+// of `table`, that field from `reference` into `live`. False after the don't-have-value
 // message of a line that is neither a section line nor a key line.
-bool mergeListedFields(const QByteArray& content, std::initializer_list<const RecordTable*> tables,
-                       const Record& reference, Record& live, MessageSink& sink)
+bool mergeListedFields(const QByteArray& content, const RecordTable& table,
+                       const Record& reference, Record& live, MessageSink& sink, std::string_view skip = {})
 {
     bool ok = true;
     forEachScanLine(content, [&](const ScanLine& line) {
@@ -132,12 +132,12 @@ bool mergeListedFields(const QByteArray& content, std::initializer_list<const Re
         if (line.value.isEmpty())
             return true;
         const std::string_view key(line.key.constData(), size_t(line.key.size()));
-        for (const RecordTable* t : tables) {
-            if (const Field* f = findField(*t, key)) {
-                const uint32_t end = std::min({f->end(), reference.size(), live.size()});
-                if (f->offset < end)
-                    std::copy(reference.data() + f->offset, reference.data() + end, live.data() + f->offset);
-            }
+        if (key == skip)
+            return true;
+        if (const Field* f = findField(table, key)) {
+            const uint32_t end = std::min({f->end(), reference.size(), live.size()});
+            if (f->offset < end)
+                std::copy(reference.data() + f->offset, reference.data() + end, live.data() + f->offset);
         }
         return true;
     });
@@ -174,7 +174,7 @@ int ApplyLineIni(ConfigStore& store, const QByteArray& content, Record& other, M
     store.drmSupplier = uint16_t(ini.readInteger(store.iniSection, "DRMSupplier", 0));
     Record& live = store.activeBasic();
     live.setInteger("DRMSupplier", store.drmSupplier);
-    if (!mergeListedFields(content, {&recordTable(RecordKind::Basic)}, store.readBack.basicFor(store.drmSupplier),
+    if (!mergeListedFields(content, recordTable(RecordKind::Basic), store.readBack.basicFor(store.drmSupplier),
                            live, sink))
         return -1;
     if (const RecordTable* tail = drmTailTable(store.drmSupplier))
@@ -213,17 +213,20 @@ int ApplyLineIni(ConfigStore& store, const QByteArray& content, Record& other, M
             continue;
         if (step.kind == RecordKind::VideoPhone) {
             if (flags.g_iStbType == 1
-                && !mergeListedFields(content, {&recordTable(RecordKind::VideoPhone)}, store.readBack.videoPhone,
+                && !mergeListedFields(content, recordTable(RecordKind::VideoPhone), store.readBack.videoPhone,
                                       store.live.videoPhone, sink))
                 return -1;
-            if (!mergeListedFields(content, {&recordTable(RecordKind::Sip)}, store.readBack.sip, store.live.sip, sink))
+            // The videophone import never reads NetAddressList, so the reference holds none:
+            // the STB's value stays.
+            if (!mergeListedFields(content, recordTable(RecordKind::Sip), store.readBack.sip, store.live.sip, sink,
+                                   flags.g_iStbType == 1 ? "NetAddressList" : ""))
                 return -1;
             if (flags.g_iStbType == 1)
                 checkImportRules(recordTable(RecordKind::VideoPhone), store.live.videoPhone, store);
         } else {
             const Record& reference = *store.readBack.record(step.kind);
             Record& target = *store.live.record(step.kind);
-            if (!mergeListedFields(content, {&recordTable(step.kind)}, reference, target, sink))
+            if (!mergeListedFields(content, recordTable(step.kind), reference, target, sink))
                 return -1;
             checkImportRules(recordTable(step.kind), target, store);
         }

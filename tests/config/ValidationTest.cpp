@@ -143,6 +143,33 @@ TEST(ApplyLineIni, MergesListedKeysFromTheReference)
     EXPECT_STREQ(sink.messages.value(0).source, text::LineBasicIncorrect);
 }
 
+TEST(ApplyLineIni, VideoPhoneStepChecksAndKeepsTheStbNetAddressList)
+{
+    const QByteArray file = "[StbCfg]\nVPHSupplier=1\n[VideoPhone]\nContrast=20\nCallPort=5070\n[SIP]\n"
+                            "NetAddressList=10.0.0.0/8\nVPUserNo=8001\n[Other]\nGSN=1\n";
+    for (int stbType : {1, 0}) {
+        bw::config::ConfigStore store;
+        store.flags.g_iStbType = stbType;
+        store.flags.SipOn = 1;
+        store.readBack.videoPhone.setInteger("Contrast", 20);
+        store.readBack.videoPhone.setInteger("CallPort", 5070);
+        store.readBack.sip.setText("VPUserNo", "8001");
+        store.readBack.sip.setText("NetAddressList", stbType ? "" : "10.0.0.0/8");
+        store.live.sip.setText("NetAddressList", "stb");
+        Record other(RecordKind::Other);
+        bw::RecordingSink sink;
+        EXPECT_EQ(ApplyLineIni(store, file, other, sink), stbType ? -1 : 0);
+        EXPECT_EQ(store.live.sip.text("VPUserNo"), "8001");
+        EXPECT_EQ(store.live.sip.text("NetAddressList"), stbType ? "stb" : "10.0.0.0/8");
+        EXPECT_EQ(store.live.videoPhone.integer("CallPort"), stbType ? 5070 : 0);
+        if (stbType) {
+            ASSERT_EQ(sink.messages.size(), 1);
+            EXPECT_EQ(sink.messages[0].english(),
+                      QString::fromUtf8(text::LineVideoPhoneIncorrect) + QStringLiteral("  Contrast\r\n"));
+        }
+    }
+}
+
 TEST(ConfigTexts, EveryTextHasItsChinese)
 {
     EXPECT_EQ(bwtest::untranslated(text::kContext, text::kAll), QStringList());
