@@ -1,3 +1,4 @@
+#include "config/Comparison.h"
 #include "config/Record.h"
 #include "config/RecordTables.h"
 
@@ -154,4 +155,23 @@ TEST(Record, IniIntegerParsing)
                                                      {"0x10", 0},  {"-", 0},    {"2147483648", INT32_MIN}};
     for (auto [text, value] : cases)
         EXPECT_EQ(parseIniInteger(text), value) << text;
+}
+
+TEST(Comparison, ListsTheKeysThatDiffer)
+{
+    Record sent = Record::basic(basicLayoutIndex(2));
+    Record back = sent;
+    sent.setInteger("NetType", 1);
+    sent.setText("HomePage", "http://a");
+    back.setText("HomePage", "http://a");
+    back.bytes()[622 + 20] = 'x'; // behind the terminator: not part of the text
+    back.setText("CA_PIN", "9");
+    back.setInteger("Volume", 5); // not in the list
+    QByteArray list;
+    EXPECT_FALSE(appendDifferences(comparisonKeys(RecordKind::Basic), sent, back, list));
+    EXPECT_FALSE(appendDifferences(comparisonKeys(RecordKind::Irdrm), sent, back, list));
+    EXPECT_EQ(list, "  NetType\r\n  CA_PIN\r\n");
+    list.clear();
+    EXPECT_TRUE(appendDifferences(comparisonKeys(RecordKind::Basic), sent, sent, list));
+    EXPECT_TRUE(list.isEmpty());
 }
