@@ -63,7 +63,8 @@ const QString& fullFile()
         fillFullConfiguration(store);
         const QString p = scratch().filePath(QStringLiteral("full.ini"));
         bw::RecordingSink sink;
-        ExportParameterIni(store, [p]() -> std::optional<QString> { return p; }, sink);
+        ExportParameterIni(
+            store, [p]() -> std::optional<QString> { return p; }, sink);
         return p;
     }();
     return path;
@@ -84,7 +85,9 @@ void BM_Export(benchmark::State& state)
     bw::RecordingSink sink;
     for (auto _ : state) {
         QFile::remove(out);
-        if (ExportParameterIni(store, [&]() -> std::optional<QString> { return out; }, sink) != 0)
+        if (ExportParameterIni(
+                store, [&]() -> std::optional<QString> { return out; }, sink)
+            != 0)
             state.SkipWithError("export failed");
         sink.messages.clear();
     }
@@ -111,7 +114,9 @@ void BM_Import(benchmark::State& state)
     bw::RecordingSink sink;
     for (auto _ : state) {
         ConfigStore store;
-        if (ImportParameterIni(store, [&]() -> std::optional<QString> { return in; }, sink) != 0)
+        if (ImportParameterIni(
+                store, [&]() -> std::optional<QString> { return in; }, sink)
+            != 0)
             state.SkipWithError("import failed");
         sink.messages.clear();
     }

@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     f.close();
 
     ConfigStore store;
-    ImportParameterIni(store, [&]() -> std::optional<QString> { return path; }, sink);
+    ImportParameterIni(
+        store, [&]() -> std::optional<QString> { return path; }, sink);
     store.iniPath = path;
     ApplyLineIni(store, content, store.productionOther, sink);
 

@@ -2,8 +2,7 @@
 
 namespace bw::config {
 
-bool appendDifferences(std::span<const std::string_view> keys, const Record& sent, const Record& back,
-                       QByteArray& list)
+bool appendDifferences(std::span<const std::string_view> keys, const Record& sent, const Record& back, QByteArray& list)
 {
     bool same = true;
     for (std::string_view key : keys) {

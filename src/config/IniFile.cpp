@@ -7,7 +7,10 @@
 namespace bw::config {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 // [begin, end) of `text` trimmed of blanks within [from, to).
 std::pair<qsizetype, qsizetype> trimSpan(QByteArrayView text, qsizetype from, qsizetype to)
@@ -19,7 +22,10 @@ std::pair<qsizetype, qsizetype> trimSpan(QByteArrayView text, qsizetype from, qs
     return {from, to};
 }
 
-char lowerChar(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
+char lowerChar(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+}
 
 QByteArray lower(QByteArrayView v)
 {
@@ -162,7 +168,10 @@ const IniFile::Line* IniFile::find(QByteArrayView section, QByteArrayView key) c
     return it == m_keys.constEnd() ? nullptr : &m_lines[*it];
 }
 
-bool IniFile::hasKey(QByteArrayView section, QByteArrayView key) const { return find(section, key) != nullptr; }
+bool IniFile::hasKey(QByteArrayView section, QByteArrayView key) const
+{
+    return find(section, key) != nullptr;
+}
 
 QByteArray IniFile::readText(QByteArrayView section, QByteArrayView key, QByteArrayView fallback, int maxLength) const
 {
@@ -256,8 +265,8 @@ QList<QByteArray> IniFile::sectionNames() const
     return names;
 }
 
-QByteArray readProfileText(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView fallback,
-                           int maxLength)
+QByteArray readProfileText(
+    const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView fallback, int maxLength)
 {
     IniFile f;
     f.load(path);

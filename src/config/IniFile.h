@@ -60,7 +60,7 @@ private:
     void terminateLine(size_t index);
 
     struct SectionSpan {
-        size_t header = 0;  // the section's line
+        size_t header = 0; // the section's line
         size_t lastKey = 0; // its last key line (the header when it has none)
     };
     std::vector<Line> m_lines;
@@ -72,8 +72,8 @@ private:
 };
 
 // One read or write straight on the file, as the platform's private-profile calls do.
-QByteArray readProfileText(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView fallback,
-                           int maxLength);
+QByteArray readProfileText(
+    const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView fallback, int maxLength);
 int32_t readProfileInteger(const QString& path, QByteArrayView section, QByteArrayView key, int32_t fallback);
 bool writeProfileText(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value);
 

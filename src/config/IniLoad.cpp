@@ -7,20 +7,22 @@
 namespace bw::config {
 namespace {
 
-int result(const ConfigStore& store) { return store.ImportOk ? 0 : -1; }
+int result(const ConfigStore& store)
+{
+    return store.ImportOk ? 0 : -1;
+}
 
 } // namespace
 
 void readTableFromIni(const RecordTable& table, Record& record, const IniFile& ini, QByteArrayView section,
-                      std::initializer_list<std::string_view> skip)
+    std::initializer_list<std::string_view> skip)
 {
     for (const Field& f : table.fields) {
         if (!f.isNamed() || std::find(skip.begin(), skip.end(), f.key) != skip.end())
             continue;
         const QByteArrayView key = keyBytes(f.key);
         if (f.isText())
-            setFieldText(f, record.bytes(),
-                         ini.readText(section, key, keyBytes(f.iniDefault), int(f.maxImportChars()) + 1));
+            setFieldText(f, record.bytes(), ini.readText(section, key, keyBytes(f.iniDefault), int(f.maxImportChars()) + 1));
         else
             setFieldInteger(f, record.bytes(), ini.readInteger(section, key, parseIniInteger(keyBytes(f.iniDefault))));
     }

@@ -12,8 +12,7 @@ struct IniValues {
     QByteArray numbers;
     IniFile::KeyValues pairs;
 };
-IniValues tableIniValues(const RecordTable& table, const Record& record,
-                         std::initializer_list<std::string_view> skip = {});
+IniValues tableIniValues(const RecordTable& table, const Record& record, std::initializer_list<std::string_view> skip = {});
 // Those keys into the table's section.
 void writeTableToIni(const RecordTable& table, const Record& record, IniFile& ini);
 

@@ -36,7 +36,10 @@ void convertBasic(std::span<uint8_t> record, int drmSupplier, Direction directio
 
 } // namespace
 
-void RecordToWire(std::span<uint8_t> record, int drmSupplier) { convertBasic(record, drmSupplier, Direction::ToWire); }
+void RecordToWire(std::span<uint8_t> record, int drmSupplier)
+{
+    convertBasic(record, drmSupplier, Direction::ToWire);
+}
 
 void RecordFromWire(std::span<uint8_t> record, int drmSupplier)
 {

@@ -1,5 +1,5 @@
-#include "common/TempDir.h"
 #include "config/ToolSettings.h"
+#include "common/TempDir.h"
 #include "link/LinkContext.h"
 
 #include <gtest/gtest.h>
