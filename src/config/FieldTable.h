@@ -20,6 +20,12 @@
 // Record (Record.h) wraps these with key lookup: record.integer("Volume"),
 // record.setText("HomePage", "http://a"), record.value("UpCheckInterval") -> "-1".
 // Texts are GBK bytes (QByteArray); nothing here re-encodes them.
+//
+// Where the rest lives: RecordTables.h (the tables, DRM layouts, comparison key lists),
+// Record.h (a record by key), ConfigStore.h (the store and supplier flags), RecordWire.h (byte
+// order, the link's conversions, taking a basic reply), IniFile.h (private-profile files),
+// IniLoad.h / IniSave.h (records <-> ini), ImportExport.h (the import and export operations),
+// Validation.h (scan and checks), Comparison.h (difference lists), ConfigTexts.h (messages).
 #include <QByteArray>
 #include <QByteArrayView>
 

@@ -2,6 +2,7 @@
 #include "ImportTestSupport.h"
 #include "config/ConfigTexts.h"
 #include "config/IniFile.h"
+#include "config/IniSave.h"
 
 #include <gtest/gtest.h>
 
@@ -195,4 +196,30 @@ TEST_F(ImportExport, LineImportKeepsAReferenceCopy)
     EXPECT_EQ(ImportParameterIniForLine(store, chosen(bad), sink), -1);
     ASSERT_EQ(sink.messages.size(), 1);
     EXPECT_EQ(sink.messages[0].english(), QString::fromUtf8(text::LineAcsIncorrect) + QStringLiteral("  QFileUploadType\r\n"));
+}
+
+TEST_F(ImportExport, ExportEqualsWritingKeyByKey)
+{
+    store.drmSupplier = 2;
+    Record& basic = store.activeBasic();
+    basic.setInteger("DRMSupplier", 2);
+    basic.setText("HomePage", "http://\xd6\xd0");
+    basic.setText("CA_PIN", "77");
+    store.flags.VlanOn = 1;
+    store.live.vlan.setInteger("VLANID_Drm", 12);
+    const QByteArray existing = "; kept\r\n[stbcfg]\r\nVolume=1\r\nMine=2\r\n\r\n[Vlan]\nVLANID_Other=3\n[Foreign]\r\na=b";
+    const QString batched = file(QStringLiteral("batched.ini"), existing);
+    const QString single = file(QStringLiteral("single.ini"), existing);
+    ASSERT_EQ(ExportParameterIni(store, chosen(batched), sink), 0);
+
+    auto writeAll = [&](QByteArrayView section, const IniValues& values) {
+        for (const auto& [key, value] : values.pairs)
+            ASSERT_TRUE(writeProfileText(single, section, key, value));
+    };
+    ASSERT_TRUE(writeProfileText(single, "StbCfg", "DRMSupplier", "2"));
+    writeAll("StbCfg", tableIniValues(recordTable(RecordKind::Basic), basic, {"DRMSupplier"}));
+    writeAll("Irdrm", tableIniValues(recordTable(RecordKind::Irdrm), basic));
+    writeAll("Vlan", tableIniValues(recordTable(RecordKind::Vlan), store.live.vlan));
+    writeAll("Other", tableIniValues(recordTable(RecordKind::Other), store.siteOther));
+    EXPECT_EQ(dir.read(QStringLiteral("batched.ini")), dir.read(QStringLiteral("single.ini")));
 }
