@@ -1,5 +1,6 @@
 // boxwright-cli: scripting, fleets and line CI over the same core as the desktop program.
 #include "CliContext.h"
+#include "LineCommand.h"
 #include "ProbeCommand.h"
 
 #include "link/LinkCipher.h"
@@ -18,6 +19,7 @@ struct CommandEntry {
 
 const CommandEntry kCommands[] = {
     {"probe", "connect, log in, query the STB type, disconnect", bw::cli::runProbe},
+    {"line", "dry-run a line station's checks: check-sn, check-barcode, next-mac, station-order", bw::cli::runLine},
 };
 
 void usage(QTextStream& out)

@@ -24,12 +24,14 @@ bool HardwareType::has(Column column) const
     return false;
 }
 
-bool HardwareType::matches(const QByteArray& stbTypeString) const
+bool HardwareType::matches(const QByteArray& stbTypeString) const { return !matchedName(stbTypeString).isEmpty(); }
+
+QByteArray HardwareType::matchedName(const QByteArray& stbTypeString) const
 {
     for (const QByteArray& name : names)
         if (stbTypeString.contains(name))
-            return true;
-    return false;
+            return name;
+    return {};
 }
 
 bool HardwareType::isNamed(const QByteArray& stbTypeName) const { return names.contains(stbTypeName); }

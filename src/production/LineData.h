@@ -67,6 +67,7 @@ struct HardwareType {
     bool has(Column column) const;
     bool matches(const QByteArray& stbTypeString) const; // any name is a substring
     bool isNamed(const QByteArray& stbTypeName) const;   // any name equals it
+    QByteArray matchedName(const QByteArray& stbTypeString) const; // the first name inside it
     QString displayName() const;                         // the first name, decoded
 };
 

@@ -1,5 +1,6 @@
 #include "production/ScanRules.h"
 
+#include "common/Gbk.h"
 #include "production/MacText.h"
 
 namespace bw::production {
@@ -80,7 +81,7 @@ CheckResult CheckStbId(const QString& barcode, const BoxIdentity& box)
             if (bytes.contains("10" + code))
                 return ok();
         return refuseClearing(Field::Barcode, row->namedStbIdMessage
-                                                  ? warning(texts::kId32CodeNamed, {row->displayName()})
+                                                  ? warning(texts::kId32CodeNamed, {fromGbk(row->matchedName(box.stbTypeString))})
                                                   : warning(texts::kId32Code));
     }
     return refuseClearing(Field::Barcode, warning(texts::kBarcodeLength));
@@ -136,7 +137,7 @@ CheckResult CheckProductSn(const QString& sn, const BoxIdentity& box)
             QStringList codes;
             for (const QByteArray& c : row->modelCodes)
                 codes << QString::fromLatin1(c);
-            return refuse(texts::kProductSnModel, {row->displayName(), codes.join(QStringLiteral(" or "))});
+            return refuse(texts::kProductSnModel, {fromGbk(box.stbTypeName), codes.join(QStringLiteral(" or "))});
         }
     }
     if (!isDigitChar(sn.at(2)))

@@ -35,6 +35,9 @@ TEST(CheckStbId, EighteenAndThirtyTwoCharacterIds)
         {"QX-9100(HX3798M) V2", "XY1030211030003000000AABBCCDDEEF", 1, nullptr},
         {"QX-9100(HX3798M) V2", "XY1020211030001000000AABBCCDDEEF", -1,
          "Error: When STB ID length is 32, type of terminal, manufacturers OUI, terminal type is not correct"},
+        {"MB-7L(AL905) V2", "XY1030211030003000000AABBCCDDEEF", -1,
+         "Error: When STB ID length is 32, MB-7L(AL905) corresponding STB ID type of terminal, manufacturers OUI, "
+         "terminal type is not correct"},
         {"PX-10(AM8) V2", "XY1030211030003000000AABBCCDDEEF", -1,
          "Error: When STB ID length is 32, PX-10(AM8) corresponding STB ID type of terminal, manufacturers OUI, "
          "terminal type is not correct"},
@@ -132,7 +135,7 @@ TEST(CheckProductSn, DigitsModelAndDayRange)
         {"RT-520E(MS821) V3", "441123123456", 1, nullptr},
         {"RT-520E(MS821) V3", "491123123456", 0, "Error: RT-520E(MS821) product SN product model must is 44 or 45 or 46 or 47"},
         {"MB-7L(AL905)", "521123123456", 1, nullptr},
-        {"MB-7L(AL905)", "531123123456", 0, "Error: MB-7S(AL905) product SN product model must is 50 or 51 or 52"},
+        {"MB-7L(AL905)", "531123123456", 0, "Error: MB-7L(AL905) product SN product model must is 50 or 51 or 52"},
         {"PX-10(AM8)", "801001123456", 1, nullptr},
         {"QX-9100 V1", "771001123456", 1, nullptr}, // StbTypeName ")" matches no model row
     };
