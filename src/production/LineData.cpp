@@ -38,6 +38,18 @@ bool HardwareType::isNamed(const QByteArray& stbTypeName) const { return names.c
 
 QString HardwareType::displayName() const { return names.isEmpty() ? QString() : fromGbk(names.first()); }
 
+bool containsPrefixedCode(const QByteArray& text, const char* prefix, const QList<QByteArray>& codes)
+{
+    const qsizetype prefixSize = qsizetype(qstrlen(prefix));
+    for (qsizetype at = text.indexOf(prefix); at >= 0; at = text.indexOf(prefix, at + 1)) {
+        const QByteArrayView rest = QByteArrayView(text).sliced(at + prefixSize);
+        for (const QByteArray& code : codes)
+            if (rest.startsWith(code))
+                return true;
+    }
+    return false;
+}
+
 const HardwareType* HardwareTypeTable::find(const QByteArray& stbTypeString, Column column) const
 {
     for (const HardwareType& row : m_rows)

@@ -71,6 +71,10 @@ struct HardwareType {
     QString displayName() const;                         // the first name, decoded
 };
 
+// `text` holds `prefix` immediately followed by one of `codes` ("0010" + a configuration code,
+// "10" + a board-test code).
+bool containsPrefixedCode(const QByteArray& text, const char* prefix, const QList<QByteArray>& codes);
+
 class HardwareTypeTable {
 public:
     const QList<HardwareType>& rows() const { return m_rows; }

@@ -77,9 +77,8 @@ CheckResult CheckStbId(const QString& barcode, const BoxIdentity& box)
         const HardwareType* row = box.types.find(box.stbTypeString, Column::Board);
         if (!row) // a type the table does not know: only the code prefix can be checked
             return bytes.contains("10") ? ok() : refuseClearing(Field::Barcode, warning(texts::kId32Code));
-        for (const QByteArray& code : row->boardCodes)
-            if (bytes.contains("10" + code))
-                return ok();
+        if (containsPrefixedCode(bytes, "10", row->boardCodes))
+            return ok();
         return refuseClearing(Field::Barcode, row->namedStbIdMessage
                                                   ? warning(texts::kId32CodeNamed, {fromGbk(row->matchedName(box.stbTypeString))})
                                                   : warning(texts::kId32Code));

@@ -30,10 +30,7 @@ CheckResult CheckSnBarcode(const QString& sn, const HardwareTypeTable& types, co
         const HardwareType* row = types.find(stbTypeString, Column::Config);
         if (!row)
             return upper.contains("0010") ? accepted() : refused(Field::Sn);
-        for (const QByteArray& code : row->configCodes)
-            if (upper.contains("0010" + code))
-                return accepted();
-        return refused(Field::Sn);
+        return containsPrefixedCode(upper, "0010", row->configCodes) ? accepted() : refused(Field::Sn);
     }
     const HardwareType* row = types.find(stbTypeString, Column::StbId18Config);
     return !row || upper.contains(row->stbId18) ? accepted() : refused(Field::Sn);
