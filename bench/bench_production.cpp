@@ -42,36 +42,27 @@ void BM_CopyScanFields(benchmark::State& state)
 }
 BENCHMARK(BM_CopyScanFields)->Iterations(kChecks);
 
-void BM_CheckScanBarcode_General32(benchmark::State& state)
+// One scan check on a fresh copy of the page's fields (the copy is the baseline above).
+void BM_CheckScanBarcode(benchmark::State& state, ScanFields fields, int phase, ScanSettings settings)
 {
-    const ScanFields fields{QStringLiteral("001030180708999999999AABBCCDDEEF"), QStringLiteral("9AABBCCDDEEF"), {}, {}};
     for (auto _ : state) {
         ScanFields copy = fields;
-        benchmark::DoNotOptimize(CheckScanBarcode(copy, 1, {SnMode::General, 0, false}, box()));
+        benchmark::DoNotOptimize(CheckScanBarcode(copy, phase, settings, box()));
     }
 }
-BENCHMARK(BM_CheckScanBarcode_General32)->Iterations(kChecks);
-
-void BM_CheckScanBarcode_OrderProductSn(benchmark::State& state)
-{
-    const ScanFields fields{QStringLiteral("0A1B2C3D4EFF"), QStringLiteral("0A:1B:2C:3D:4E:FF"), {},
-                            QStringLiteral("511123123456")};
-    for (auto _ : state) {
-        ScanFields copy = fields;
-        benchmark::DoNotOptimize(CheckScanBarcode(copy, 2, {SnMode::Order, 1, false}, box()));
-    }
-}
-BENCHMARK(BM_CheckScanBarcode_OrderProductSn)->Iterations(kChecks);
-
-void BM_CheckScanBarcode_Refused(benchmark::State& state)
-{
-    const ScanFields fields{QStringLiteral("001030180708999999999AABBCCDDEEF"), QStringLiteral("9AABBCCDDEE0"), {}, {}};
-    for (auto _ : state) {
-        ScanFields copy = fields;
-        benchmark::DoNotOptimize(CheckScanBarcode(copy, 1, {SnMode::General, 0, false}, box()));
-    }
-}
-BENCHMARK(BM_CheckScanBarcode_Refused)->Iterations(kChecks);
+BENCHMARK_CAPTURE(BM_CheckScanBarcode, General32,
+                  ScanFields{QStringLiteral("001030180708999999999AABBCCDDEEF"), QStringLiteral("9AABBCCDDEEF")}, 1,
+                  ScanSettings{SnMode::General, 0, false})
+    ->Iterations(kChecks);
+BENCHMARK_CAPTURE(BM_CheckScanBarcode, OrderProductSn,
+                  ScanFields{QStringLiteral("0A1B2C3D4EFF"), QStringLiteral("0A:1B:2C:3D:4E:FF"), {},
+                             QStringLiteral("511123123456")},
+                  2, ScanSettings{SnMode::Order, 1, false})
+    ->Iterations(kChecks);
+BENCHMARK_CAPTURE(BM_CheckScanBarcode, Refused,
+                  ScanFields{QStringLiteral("001030180708999999999AABBCCDDEEF"), QStringLiteral("9AABBCCDDEE0")}, 1,
+                  ScanSettings{SnMode::General, 0, false})
+    ->Iterations(kChecks);
 
 void BM_CheckProductSn(benchmark::State& state)
 {
@@ -145,8 +136,8 @@ int main(int argc, char** argv)
     const double copy = at("BM_CopyScanFields");
     const double format = at("BM_FormatProcessLogLine");
     std::printf("\nscan check (goal < 2000 ns):\n");
-    for (const char* name : {"BM_CheckScanBarcode_General32", "BM_CheckScanBarcode_OrderProductSn",
-                             "BM_CheckScanBarcode_Refused", "BM_CheckProductSn"})
+    for (const char* name : {"BM_CheckScanBarcode/General32", "BM_CheckScanBarcode/OrderProductSn",
+                             "BM_CheckScanBarcode/Refused", "BM_CheckProductSn"})
         std::printf("  %-36s %8.0f ns   %5.1fx the field copy (%0.f ns)   %s\n", name, at(name), copy ? at(name) / copy : 0,
                     copy, at(name) < 2000 ? "goal met" : "GOAL MISSED");
     const double append = at("BM_AppendProcessResult");
