@@ -1,21 +1,23 @@
 #include "production/ProcessConfig.h"
 
 #include "common/Gbk.h"
+#include "config/IniFile.h"
 
 #include <QFile>
 
 namespace bw::production {
 
-ProcessConfigResult readProcessConfig(const QString& path, const QByteArray& bytes, const ProfileSource& profile)
+ProcessConfigResult readProcessConfig(const QString& path, const QByteArray& bytes)
 {
+    const config::IniFile profile(bytes);
     if (!bytes.left(100).contains("[ProcessCfg]"))
         return {std::nullopt, warning(texts::kProcessCfgFormat), std::nullopt};
-    const int processNum = profile.integer("ProcessCfg", "ProcessNum", 0);
+    const int processNum = profile.readInteger("ProcessCfg", "ProcessNum", 0);
     if (processNum < 1) // a negative count is as unusable as none
         return {std::nullopt, warning(texts::kProcessNumZero), std::nullopt};
     ProcessConfig config{path, processNum, {}};
     for (int n = 1; n <= processNum; ++n) {
-        const QByteArray name = profile.string("ProcessCfg", "Process" + QByteArray::number(n), {});
+        const QByteArray name = profile.readText("ProcessCfg", "Process" + QByteArray::number(n), {}, 256);
         if (name.isEmpty())
             return {std::nullopt, warning(texts::kProcessNameEmpty, {QString::number(processNum)}), std::nullopt};
         config.names << name;
@@ -27,10 +29,10 @@ ProcessConfigResult readProcessConfig(const QString& path, const QByteArray& byt
 ProcessConfigResult LoadProcessConfig(const QString& path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly) || f.size() > config::IniFile::kMaxFileSize)
         return {std::nullopt, warning(texts::kProcessCfgFormat), std::nullopt};
     const QByteArray bytes = f.readAll();
-    return readProcessConfig(path, bytes, PrivateProfileFile(bytes));
+    return readProcessConfig(path, bytes);
 }
 
 ProcessConfigResult LoadProcessConfig(const ProcessConfigPrompts& prompts)

@@ -2,7 +2,6 @@
 // The process configuration of a line: the ordered processes (stations), read from an ini
 // file with the section "ProcessCfg" (key "ProcessNum" and "Process1" .. "ProcessN").
 #include "production/CheckResult.h"
-#include "production/ProfileSource.h"
 
 #include <QList>
 #include <functional>
@@ -24,9 +23,9 @@ struct ProcessConfigResult {
     std::optional<Message> hint;         // "Process Num between 1 - N" on success
 };
 
-// Loads and validates a process configuration file. `bytes` is the file as read; the values
-// come from `profile` (the same file seen through the private-profile rules).
-ProcessConfigResult readProcessConfig(const QString& path, const QByteArray& bytes, const ProfileSource& profile);
+// Validates a process configuration file given as read (`bytes`); the values are read with
+// the private-profile rules of the shared ini module.
+ProcessConfigResult readProcessConfig(const QString& path, const QByteArray& bytes);
 
 // The steps before the file is read: the login password, then the choice of file.
 struct ProcessConfigPrompts {

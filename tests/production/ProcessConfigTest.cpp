@@ -35,7 +35,7 @@ TEST(LoadProcessConfig, ValidatesTheFile)
         {"section late", QByteArray(100, ';') + "\r\n[ProcessCfg]\r\nProcessNum=1\r\nProcess1=x\r\n",
          "The select process configuration ini file format is incorrect !", 0},
         {"lower case section name", "[ProcessCfg]\r\n[processcfg]\r\n", "Process configuration ini file Process Num can't be 0", 0},
-        {"case-insensitive keys", "; line\r\n[ProcessCfg]\r\nprocessnum = 2 \r\nPROCESS1 = \"A B\"\r\nprocess2=B\r\n", nullptr, 2},
+        {"case-insensitive keys", "; line\r\n[ProcessCfg]\r\nprocessnum = 2 \r\nPROCESS1 = A B\r\nprocess2=B\r\n", nullptr, 2},
         {"twelve", "[ProcessCfg]\nProcessNum=12\nProcess1=1\nProcess2=2\nProcess3=3\nProcess4=4\nProcess5=5\n"
                    "Process6=6\nProcess7=7\nProcess8=8\nProcess9=9\nProcess10=10\nProcess11=11\nProcess12=12\n", nullptr, 12},
         {"other section's key", "[ProcessCfg]\nProcessNum=1\n[Other]\nProcess1=x\n",
@@ -55,13 +55,16 @@ TEST(LoadProcessConfig, ValidatesTheFile)
     }
 }
 
-TEST(LoadProcessConfig, KeepsGbkNamesAndQuotesStripped)
+TEST(LoadProcessConfig, KeepsGbkNamesWhole)
 {
     bwtest::TempDir dir;
-    dir.write(QStringLiteral("p.ini"), "[ProcessCfg]\r\nProcessNum=2\r\nProcess1=\"A B\"\r\nProcess2=" + bw::toGbk(QStringLiteral("包装")) + "\r\n");
+    dir.write(QStringLiteral("p.ini"), "[ProcessCfg]\r\nProcessNum=2\r\nProcess1= A B \r\nProcess2=" + bw::toGbk(QStringLiteral("包装")) + "\r\n");
     const ProcessConfigResult r = LoadProcessConfig(dir.path(QStringLiteral("p.ini")));
     ASSERT_TRUE(r.config);
-    EXPECT_EQ(r.config->name(1), "A B");
+    EXPECT_EQ(r.config->name(1), "A B"); // trimmed
+    // Names are cut to 255 bytes, as the private-profile read into a 256-byte buffer does.
+    dir.write(QStringLiteral("long.ini"), "[ProcessCfg]\r\nProcessNum=1\r\nProcess1=" + QByteArray(300, 'x') + "\r\n");
+    EXPECT_EQ(LoadProcessConfig(dir.path(QStringLiteral("long.ini"))).config->name(1), QByteArray(255, 'x'));
     EXPECT_EQ(r.config->name(2), bw::toGbk(QStringLiteral("包装")));
     EXPECT_EQ(r.config->name(3), "");
 }

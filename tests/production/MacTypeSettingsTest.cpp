@@ -1,4 +1,6 @@
 #include "LineFixture.h"
+#include "config/Record.h"
+#include "production/LineSettings.h"
 #include "production/MacText.h"
 #include "production/StbType.h"
 
@@ -52,4 +54,21 @@ TEST(StbType, GsnGivesSnModeOrRefusal)
         EXPECT_EQ(r.message->english(),
                   QStringLiteral("Ini file import GSN parameter values are not standard, please import ini file again"));
     }
+}
+
+TEST(LineSettings, TakenFromOtherSettings)
+{
+    bw::config::Record other(bw::config::RecordKind::Other);
+    other.setInteger("GSN", 2);
+    other.setInteger("DMAC", 1);
+    other.setText("StbType", "QX-9100");
+    LineSettings s = lineSettingsFrom(other);
+    EXPECT_EQ(s.mode, SnMode::Order);
+    EXPECT_EQ(s.dmac, 1);
+    EXPECT_EQ(s.presetType, "QX-9100");
+    EXPECT_FALSE(s.refusal);
+    other.setInteger("GSN", 3);
+    s = lineSettingsFrom(other);
+    EXPECT_FALSE(s.mode);
+    EXPECT_TRUE(s.refusal);
 }
