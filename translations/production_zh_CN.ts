@@ -148,6 +148,10 @@
         <translation>错误：%1产品SN的产品型号必须为%2</translation>
     </message>
     <message>
+        <source> or </source>
+        <translation>或</translation>
+    </message>
+    <message>
         <source>Error: When Product SN length is 12, The three must be a Number between 0 to 9 </source>
         <translation>错误：产品SN长度为12时，第三位必须为0到9之间的数字</translation>
     </message>

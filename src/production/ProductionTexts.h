@@ -52,6 +52,7 @@ BW_PT(kProductSnDigits, "Error: When Product SN length is 12, everyone must is a
 BW_PT(kProductSnFirst, "Error: When Product SN length is 12, The first must be 4 or 5 or 6 or 7 or8");
 BW_PT(kProductSnSecond, "Error: When Product SN length is 12, The second must be a Number between 0 to 9 ");
 BW_PT(kProductSnModel, "Error: %1 product SN product model must is %2");
+BW_PT(kModelCodeJoiner, " or "); // between the codes of that message
 BW_PT(kProductSnThird, "Error: When Product SN length is 12, The three must be a Number between 0 to 9 ");
 BW_PT(kProductSnDay, "Error: When Product SN length is 12, The four、five、six must be a Number between 0 to 366 ");
 BW_PT(kStbMacLength, "Error: Read STB MAC is error");
@@ -95,7 +96,7 @@ inline constexpr std::array kAll = {
     kId18Hex, kId18Types, kId18Code, kId32Digits, kId32Hex, kId32CodeNamed, kId32Code,
     kBarcodeMacLengthGsn0, kBarcodeMacLengthGsn1, kBarcodeMacLengthGsn2, kBarcodeMacHex,
     kScannedMacEmpty, kScannedMacHex, kScannedMacLength, kProductSnLength, kProductSnDigits,
-    kProductSnFirst, kProductSnSecond, kProductSnModel, kProductSnThird, kProductSnDay,
+    kProductSnFirst, kProductSnSecond, kProductSnModel, kModelCodeJoiner, kProductSnThird, kProductSnDay,
     kStbMacLength, kStbMacCase, kStbMacHex, kProcessCfgFormat, kProcessNumZero, kProcessNameEmpty,
     kProcessNumHint, kProcessCfgFirst, kProcessNumWrong, kProcessTitle, kNoBoardTest, kNoAging,
     kNoSelfLoop, kGoBackFirst, kCompareMissing, kCompareDiffer, kOpenLogFailed, kOpeningLogFailed,

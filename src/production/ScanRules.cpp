@@ -136,7 +136,7 @@ CheckResult CheckProductSn(const QString& sn, const BoxIdentity& box)
             QStringList codes;
             for (const QByteArray& c : row->modelCodes)
                 codes << QString::fromLatin1(c);
-            return refuse(texts::kProductSnModel, {fromGbk(box.stbTypeName), codes.join(QStringLiteral(" or "))});
+            return refuse(texts::kProductSnModel, {fromGbk(box.stbTypeName), codes.join(QCoreApplication::translate(texts::kContext, texts::kModelCodeJoiner))});
         }
     }
     if (!isDigitChar(sn.at(2)))
