@@ -20,8 +20,8 @@ namespace bw::app {
 enum class ToolMode { None = 0, Site = 1, Production = 2 };
 
 struct AppContext {
-    AppContext(LanguageSwitch& languageSwitch, Dialogs& dialogBoxes, PasswordStore& passwordStore,
-               const QString& workingDirectory)
+    AppContext(
+        LanguageSwitch& languageSwitch, Dialogs& dialogBoxes, PasswordStore& passwordStore, const QString& workingDirectory)
         : language(languageSwitch)
         , dialogs(dialogBoxes)
         , passwords(passwordStore)
@@ -40,7 +40,7 @@ struct AppContext {
     QString snLogPath;
     ToolMode toolMode = ToolMode::None;
     link::LinkContext linkContext;
-    link::StbLink link{linkContext};
+    link::StbLink link {linkContext};
     config::ConfigStore store;
     // Fixed pauses (the write's 2 s and 3 s, the keep-alive's 10 s); tests pass a fast clock.
     Clock* clock = &systemClock();

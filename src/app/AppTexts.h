@@ -37,7 +37,8 @@ inline constexpr const char* login = QT_TRANSLATE_NOOP("App", "Login");
 inline constexpr const char* overallTest = QT_TRANSLATE_NOOP("App", " Overall Test ");
 inline constexpr const char* additionalFeatures = QT_TRANSLATE_NOOP("App", " Additional Features ");
 inline constexpr const char* stationPagesMissing = QT_TRANSLATE_NOOP("App", "The station pages of this tab are not built yet.");
-inline constexpr const char* notBuiltYet = QT_TRANSLATE_NOOP("App", "Not available yet: this function comes with the production station pages.");
+inline constexpr const char* notBuiltYet
+    = QT_TRANSLATE_NOOP("App", "Not available yet: this function comes with the production station pages.");
 inline constexpr const char* parameterFiles = QT_TRANSLATE_NOOP("App", "Parameter files (*.ini);;All files (*)");
 // Password dialog
 inline constexpr const char* passwordTitle = QT_TRANSLATE_NOOP("App", "Password Verify");
@@ -59,21 +60,53 @@ inline constexpr const char* quitSite = QT_TRANSLATE_NOOP("App", "Quit  the  Sit
 inline constexpr const char* closeProduction = QT_TRANSLATE_NOOP("App", "Close Production configuration tool? ");
 inline constexpr const char* errorPassword = QT_TRANSLATE_NOOP("App", "Error Password!");
 inline constexpr const char* oldPasswordWrong = QT_TRANSLATE_NOOP("App", "Old Password is wrong !");
-inline constexpr const char* newPasswordInconsistent = QT_TRANSLATE_NOOP("App", "New password is Inconsistent, Please input again!");
+inline constexpr const char* newPasswordInconsistent
+    = QT_TRANSLATE_NOOP("App", "New password is Inconsistent, Please input again!");
 inline constexpr const char* passwordModified = QT_TRANSLATE_NOOP("App", "Modify password successfully  !");
 } // namespace msg
 
 // The texts above that must have a Chinese translation ("English" and other texts that read
 // the same in both languages are left out).
-inline constexpr std::array kAppTexts{
-    text::toolChoiceTitle, text::productionTool, text::siteTool, text::chineseButton, text::siteTitle,
-    text::aboutMenu, text::aboutItem, text::languageMenu, text::exitButton, text::productionTitle,
-    text::configFile, text::browse, text::close, text::upgrade, text::setHdcp, text::login,
-    text::overallTest, text::additionalFeatures, text::stationPagesMissing, text::notBuiltYet,
-    text::parameterFiles, text::passwordTitle, text::loginPassword, text::oldPassword, text::newPassword,
-    text::newPasswordAgain, text::ok, text::cancel, text::modifyPassword, text::twelveCharacters,
-    msg::loadDllFailed, msg::aboutSite, msg::exitSite, msg::quitSite, msg::closeProduction,
-    msg::errorPassword, msg::oldPasswordWrong, msg::newPasswordInconsistent, msg::passwordModified,
+inline constexpr std::array kAppTexts {
+    text::toolChoiceTitle,
+    text::productionTool,
+    text::siteTool,
+    text::chineseButton,
+    text::siteTitle,
+    text::aboutMenu,
+    text::aboutItem,
+    text::languageMenu,
+    text::exitButton,
+    text::productionTitle,
+    text::configFile,
+    text::browse,
+    text::close,
+    text::upgrade,
+    text::setHdcp,
+    text::login,
+    text::overallTest,
+    text::additionalFeatures,
+    text::stationPagesMissing,
+    text::notBuiltYet,
+    text::parameterFiles,
+    text::passwordTitle,
+    text::loginPassword,
+    text::oldPassword,
+    text::newPassword,
+    text::newPasswordAgain,
+    text::ok,
+    text::cancel,
+    text::modifyPassword,
+    text::twelveCharacters,
+    msg::loadDllFailed,
+    msg::aboutSite,
+    msg::exitSite,
+    msg::quitSite,
+    msg::closeProduction,
+    msg::errorPassword,
+    msg::oldPasswordWrong,
+    msg::newPasswordInconsistent,
+    msg::passwordModified,
 };
 
 // The text in the current language.
@@ -82,6 +115,9 @@ inline QString appText(const char* source, const char* disambiguation = nullptr)
     return QCoreApplication::translate(kAppContext, source, disambiguation);
 }
 
-inline Message message(const char* source, Icon icon) { return Message{kAppContext, source, icon, {}}; }
+inline Message message(const char* source, Icon icon)
+{
+    return Message {kAppContext, source, icon, {}};
+}
 
 } // namespace bw::app

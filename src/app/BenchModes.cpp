@@ -1,11 +1,11 @@
 #include "app/BenchModes.h"
 
 #include "app/AppContext.h"
+#include "app/LocaleLanguage.h"
 #include "app/ProductionMainWindow.h"
 #include "app/SiteMainWindow.h"
 #include "app/ToolChoiceDialog.h"
 #include "app/WidgetDialogs.h"
-#include "app/LocaleLanguage.h"
 #include "site/ui/CStbCfgSheet.h"
 
 #include <QApplication>

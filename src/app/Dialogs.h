@@ -19,7 +19,7 @@ struct Caption {
 class Dialogs : public MessageSink {
 public:
     // A message in the current language under the usual caption; 1 for the affirmative answer.
-    int show(const Message& message) override { return show(message, Caption{}); }
+    int show(const Message& message) override { return show(message, Caption {}); }
     virtual int show(const Message& message, const Caption& caption) = 0;
     // A path for opening or saving a file, or an empty text when the user cancelled.
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter) = 0;

@@ -72,15 +72,17 @@ NoteDialog::NoteDialog(const QString& caption, const QString& text, Icon icon, B
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QString NoteDialog::text() const { return m_text->text(); }
+QString NoteDialog::text() const
+{
+    return m_text->text();
+}
 
-int showMessage(QWidget* parent, const Message& message, bool chinese, const char* englishCaption,
-                const char* chineseCaption)
+int showMessage(QWidget* parent, const Message& message, bool chinese, const char* englishCaption, const char* chineseCaption)
 {
     const bool question = message.icon == Icon::Question;
     if (!chinese) {
         NoteDialog note(QString::fromUtf8(englishCaption), message.text(), message.icon,
-                        question ? NoteDialog::Buttons::OkCancel : NoteDialog::Buttons::Ok, parent);
+            question ? NoteDialog::Buttons::OkCancel : NoteDialog::Buttons::Ok, parent);
         return note.exec() == QDialog::Accepted ? 1 : 0;
     }
     QMessageBox box(boxIconFor(message.icon), QString::fromUtf8(chineseCaption), message.text(), QMessageBox::NoButton, parent);

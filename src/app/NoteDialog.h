@@ -32,6 +32,6 @@ private:
 // Shows `message` in the current language: English in a NoteDialog, Chinese in the platform
 // message box. Questions get OK and Cancel. Returns 1 for the affirmative answer.
 int showMessage(QWidget* parent, const Message& message, bool chinese, const char* englishCaption = "Note Info",
-                const char* chineseCaption = "信息提示");
+    const char* chineseCaption = "信息提示");
 
 } // namespace bw::app

@@ -5,7 +5,10 @@
 
 namespace bw::app {
 
-OperationRunner::~OperationRunner() { waitForIdle(); }
+OperationRunner::~OperationRunner()
+{
+    waitForIdle();
+}
 
 bool OperationRunner::start(std::function<void()> work, std::function<void()> done)
 {

@@ -81,7 +81,10 @@ PasswordDialog::PasswordDialog(AppContext& app, QWidget* parent)
     relabel();
 }
 
-bool PasswordDialog::modifyViewShown() const { return m_views->currentIndex() == 1; }
+bool PasswordDialog::modifyViewShown() const
+{
+    return m_views->currentIndex() == 1;
+}
 
 void PasswordDialog::showModifyView()
 {

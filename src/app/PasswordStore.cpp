@@ -20,7 +20,10 @@ std::unique_ptr<QSettings> userSettings()
 
 } // namespace
 
-PasswordStore::PasswordStore() : m_settings(userSettings()) {}
+PasswordStore::PasswordStore()
+    : m_settings(userSettings())
+{
+}
 
 PasswordStore::PasswordStore(const QString& iniPath)
     : m_settings(std::make_unique<QSettings>(iniPath, QSettings::IniFormat))
@@ -29,7 +32,10 @@ PasswordStore::PasswordStore(const QString& iniPath)
 
 PasswordStore::~PasswordStore() = default;
 
-bool PasswordStore::fits(const QString& password) { return toGbk(password).size() + 1 <= kPasswordBytes; }
+bool PasswordStore::fits(const QString& password)
+{
+    return toGbk(password).size() + 1 <= kPasswordBytes;
+}
 
 QString PasswordStore::read()
 {

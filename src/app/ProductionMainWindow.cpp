@@ -2,8 +2,8 @@
 
 #include "app/AppContext.h"
 #include "app/AppTexts.h"
-#include "app/NamedButton.h"
 #include "app/CStbProCfgSheet.h"
+#include "app/NamedButton.h"
 #include "app/PasswordDialog.h"
 #include "config/ImportExport.h"
 
@@ -98,7 +98,7 @@ void ProductionMainWindow::browse()
 
 void ProductionMainWindow::reject()
 {
-    if (m_app.dialogs.show(message(msg::closeProduction, Icon::Question), Caption{"Note Info", "提示"}) != 1)
+    if (m_app.dialogs.show(message(msg::closeProduction, Icon::Question), Caption {"Note Info", "提示"}) != 1)
         return;
     m_app.link.Close();
     m_app.settings.cfgFile = m_configFile->text().left(200);

@@ -52,7 +52,10 @@ bool waitIdle(site::ui::SiteController& c)
 
 class Shooter {
 public:
-    explicit Shooter(QString dir) : m_dir(std::move(dir)) {}
+    explicit Shooter(QString dir)
+        : m_dir(std::move(dir))
+    {
+    }
     void shoot(QWidget* w, const QString& name)
     {
         w->raise();

@@ -107,7 +107,10 @@ void SiteMainWindow::exitTool()
     emit exitProgram();
 }
 
-void SiteMainWindow::showAbout() { m_app.dialogs.show(message(msg::aboutSite, Icon::Information)); }
+void SiteMainWindow::showAbout()
+{
+    m_app.dialogs.show(message(msg::aboutSite, Icon::Information));
+}
 
 void SiteMainWindow::changeEvent(QEvent* event)
 {

@@ -2,8 +2,8 @@
 
 #include "app/AppContext.h"
 #include "app/AppTexts.h"
-#include "app/NamedButton.h"
 #include "app/LocaleLanguage.h"
+#include "app/NamedButton.h"
 #include "app/ProductionMainWindow.h"
 #include "app/SiteMainWindow.h"
 
@@ -64,9 +64,15 @@ void ToolChoiceDialog::chooseProduction()
     m_production->open();
 }
 
-void ToolChoiceDialog::chooseChinese() { m_app.language.set(Language::Chinese); }
+void ToolChoiceDialog::chooseChinese()
+{
+    m_app.language.set(Language::Chinese);
+}
 
-void ToolChoiceDialog::chooseEnglish() { m_app.language.set(Language::English); }
+void ToolChoiceDialog::chooseEnglish()
+{
+    m_app.language.set(Language::English);
+}
 
 void ToolChoiceDialog::done(int result)
 {

@@ -11,7 +11,10 @@ inline constexpr const char* kSnLogFile = "RecordSNLog.txt";
 
 class ToolSettings {
 public:
-    explicit ToolSettings(QString path) : m_path(std::move(path)) {}
+    explicit ToolSettings(QString path)
+        : m_path(std::move(path))
+    {
+    }
 
     // Reads every key again (the site window does so at each opening).
     void read();
@@ -19,10 +22,10 @@ public:
     bool writeCfgFile(const QString& cfgFile);
 
     const QString& path() const { return m_path; }
-    QString cfgFile;   // up to 199 characters
-    QString initIp;    // up to 19
-    QString initIpv6;  // up to 47
-    QString sysPwd;    // up to 7
+    QString cfgFile; // up to 199 characters
+    QString initIp; // up to 19
+    QString initIpv6; // up to 47
+    QString sysPwd; // up to 7
 
 private:
     QString m_path;

@@ -9,8 +9,8 @@ namespace bw::app {
 
 int WidgetDialogs::show(const Message& message, const Caption& caption)
 {
-    return showMessage(QApplication::activeWindow(), message, m_language.current() == Language::Chinese,
-                       caption.english, caption.chinese);
+    return showMessage(
+        QApplication::activeWindow(), message, m_language.current() == Language::Chinese, caption.english, caption.chinese);
 }
 
 namespace {

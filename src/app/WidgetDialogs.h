@@ -8,7 +8,10 @@ namespace bw::app {
 
 class WidgetDialogs : public Dialogs {
 public:
-    explicit WidgetDialogs(const LanguageSwitch& language) : m_language(language) {}
+    explicit WidgetDialogs(const LanguageSwitch& language)
+        : m_language(language)
+    {
+    }
     using Dialogs::show;
     int show(const Message& message, const Caption& caption) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;

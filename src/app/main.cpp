@@ -24,8 +24,8 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/boxwright.png")));
 
     if (!bw::link::cipherAvailable()) {
-        bw::app::NoteDialog note(QStringLiteral("Note Info"), QString::fromLatin1(bw::app::msg::loadDllFailed),
-                                 bw::Icon::Error, bw::app::NoteDialog::Buttons::Ok);
+        bw::app::NoteDialog note(QStringLiteral("Note Info"), QString::fromLatin1(bw::app::msg::loadDllFailed), bw::Icon::Error,
+            bw::app::NoteDialog::Buttons::Ok);
         note.exec();
         return 1;
     }
@@ -34,14 +34,13 @@ int main(int argc, char** argv)
     options.setApplicationDescription(QStringLiteral("Boxwright: configures IPTV set-top boxes on site and on the line."));
     options.addHelpOption();
     const QCommandLineOption port(QStringLiteral("stb-port"), QStringLiteral("TCP port of the STB's management service (IPv4)."),
-                                  QStringLiteral("port"), QStringLiteral("10042"));
+        QStringLiteral("port"), QStringLiteral("10042"));
     const QCommandLineOption shots(QStringLiteral("screenshots"),
-                                   QStringLiteral("Walk every window against the STB at 127.0.0.1 and save PNGs into DIR."),
-                                   QStringLiteral("dir"));
+        QStringLiteral("Walk every window against the STB at 127.0.0.1 and save PNGs into DIR."), QStringLiteral("dir"));
     const QCommandLineOption password(QStringLiteral("password"), QStringLiteral("System password for --screenshots."),
-                                      QStringLiteral("digits"), QStringLiteral("123456"));
-    const QCommandLineOption bench(QStringLiteral("bench"), QStringLiteral("Measurement run: startup, pages or baseline."),
-                                   QStringLiteral("mode"));
+        QStringLiteral("digits"), QStringLiteral("123456"));
+    const QCommandLineOption bench(
+        QStringLiteral("bench"), QStringLiteral("Measurement run: startup, pages or baseline."), QStringLiteral("mode"));
     options.addOptions({port, shots, password, bench});
     options.process(application);
     bool portOk = false;

@@ -17,13 +17,16 @@ namespace bwtest {
 
 struct ShownMessage {
     bw::Message message;
-    QString text;    // as the user would have read it (current language)
+    QString text; // as the user would have read it (current language)
     QString caption; // the caption of the current language
 };
 
 class ScriptedDialogs : public bw::app::Dialogs {
 public:
-    explicit ScriptedDialogs(const bw::LanguageSwitch& language) : m_language(language) {}
+    explicit ScriptedDialogs(const bw::LanguageSwitch& language)
+        : m_language(language)
+    {
+    }
     using Dialogs::show;
     int show(const bw::Message& message, const bw::app::Caption& caption) override
     {
@@ -31,8 +34,14 @@ public:
         shown.push_back({message, message.text(), QString::fromUtf8(chinese ? caption.chinese : caption.english)});
         return answer;
     }
-    QString openFileName(QWidget*, const QString&, const QString&) override { return files.isEmpty() ? QString() : files.dequeue(); }
-    QString saveFileName(QWidget*, const QString&, const QString&) override { return files.isEmpty() ? QString() : files.dequeue(); }
+    QString openFileName(QWidget*, const QString&, const QString&) override
+    {
+        return files.isEmpty() ? QString() : files.dequeue();
+    }
+    QString saveFileName(QWidget*, const QString&, const QString&) override
+    {
+        return files.isEmpty() ? QString() : files.dequeue();
+    }
 
     QStringList sources() const
     {
@@ -83,8 +92,8 @@ protected:
 
     TempDir dir;
     bw::LanguageSwitch language;
-    ScriptedDialogs dialogs{language};
-    bw::app::PasswordStore passwords{dir.path(QStringLiteral("registry.ini"))};
+    ScriptedDialogs dialogs {language};
+    bw::app::PasswordStore passwords {dir.path(QStringLiteral("registry.ini"))};
     std::unique_ptr<bw::app::AppContext> app = std::make_unique<bw::app::AppContext>(language, dialogs, passwords, dir.root());
 };
 

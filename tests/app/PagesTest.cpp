@@ -37,7 +37,7 @@ protected:
         sheet.setConfigEnabled(true);
     }
     config::Record& basic() { return app->store.activeBasic(); }
-    CStbCfgSheet sheet{*app};
+    CStbCfgSheet sheet {*app};
 };
 
 } // namespace
@@ -145,9 +145,12 @@ TEST_F(Pages, CharacterValuesThatAreNotPlainIndexes)
         int offValue;
         int onValue;
     } checks[] = {
-        {"IgmpVersion", ui.IgmpVersion, 2, 3},          {"AcceptCookie", ui.AcceptCookie, 30, 99},
-        {"ConTimeout", ui.ConTimeout, 99, 30},          {"DisableFlickerFilter", ui.DisableFlickerFilter, 1, 0},
-        {"NoFEC", ui.NoFEC, 1, 0},                      {"DisableDHCPCheckMac", ui.DisableDHCPCheckMac, 1, 0},
+        {"IgmpVersion", ui.IgmpVersion, 2, 3},
+        {"AcceptCookie", ui.AcceptCookie, 30, 99},
+        {"ConTimeout", ui.ConTimeout, 99, 30},
+        {"DisableFlickerFilter", ui.DisableFlickerFilter, 1, 0},
+        {"NoFEC", ui.NoFEC, 1, 0},
+        {"DisableDHCPCheckMac", ui.DisableDHCPCheckMac, 1, 0},
         {"LocalplaySupplier", ui.LocalplaySupplier, 0, 1},
     };
     for (const auto& c : checks) {
@@ -302,7 +305,8 @@ TEST_F(Pages, EveryFormTextHasItsChinese)
                 continue;
             if (xml.name() == QLatin1String("class") && context.isEmpty())
                 context = xml.readElementText().toUtf8();
-            else if (xml.name() == QLatin1String("string") && xml.attributes().value(QLatin1String("notr")) != QLatin1String("true")) {
+            else if (xml.name() == QLatin1String("string")
+                && xml.attributes().value(QLatin1String("notr")) != QLatin1String("true")) {
                 const QByteArray text = xml.readElementText().toUtf8();
                 if (!text.trimmed().isEmpty())
                     sources.push_back(text);
@@ -316,7 +320,8 @@ TEST_F(Pages, EveryFormTextHasItsChinese)
     EXPECT_EQ(bwtest::untranslated(kSiteContext, kCountries), QStringList());
     EXPECT_EQ(bwtest::untranslated(kSiteContext, kProvinces), QStringList());
     EXPECT_EQ(bwtest::untranslated(kSiteContext, kOperatorNames), QStringList());
-    const char* others[] = {kSleepDisabled, kSleepHours, kOpenSystem, kSharedKey, kDisable, kAuto, kUnknownOperator, msg::enterInteger, kPlainLink, kEncipheredLink};
+    const char* others[] = {kSleepDisabled, kSleepHours, kOpenSystem, kSharedKey, kDisable, kAuto, kUnknownOperator,
+        msg::enterInteger, kPlainLink, kEncipheredLink};
     EXPECT_EQ(bwtest::untranslated(kSiteContext, others), QStringList());
     LanguageSwitch zh;
     zh.set(Language::Chinese);

@@ -47,7 +47,7 @@ TEST_F(Password, ValueTooLongForItsBufferIsReplacedByTheDefault)
     storeRaw(QStringLiteral("123456789012")); // 12 characters + terminating zero = 13 bytes
     EXPECT_EQ(passwords.read(), QStringLiteral("730145"));
     EXPECT_EQ(storedValue(), QStringLiteral("730145"));
-    storeRaw(QStringLiteral("12345678901"));  // 11 characters fit
+    storeRaw(QStringLiteral("12345678901")); // 11 characters fit
     EXPECT_EQ(passwords.read(), QStringLiteral("12345678901"));
     EXPECT_FALSE(passwords.write(QStringLiteral("123456789012")));
     EXPECT_EQ(storedValue(), QStringLiteral("12345678901"));
@@ -71,7 +71,8 @@ TEST_F(Password, WrongPasswordIsRefusedInEitherLanguage)
         d.confirm();
         EXPECT_FALSE(d.loggedIn());
         ASSERT_EQ(dialogs.shown.size(), 1);
-        EXPECT_EQ(dialogs.shown[0].text, l == Language::English ? QStringLiteral("Error Password!") : QString::fromUtf8("密码不正确"));
+        EXPECT_EQ(
+            dialogs.shown[0].text, l == Language::English ? QStringLiteral("Error Password!") : QString::fromUtf8("密码不正确"));
         EXPECT_TRUE(d.isVisible() == false && d.result() == 0);
     }
 }
@@ -116,7 +117,7 @@ TEST_F(Password, ModifyViewChecksOldAndRepeatedPassword)
         field(d, "newPassword")->setText(QLatin1String(c.fresh));
         field(d, "newPasswordAgain")->setText(QLatin1String(c.again));
         d.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
-        EXPECT_EQ(dialogs.sources(), QStringList{QLatin1String(c.message)});
+        EXPECT_EQ(dialogs.sources(), QStringList {QLatin1String(c.message)});
         EXPECT_EQ(storedValue(), QLatin1String(c.stored));
         EXPECT_EQ(d.modifyViewShown(), c.message != msg::passwordModified); // success returns to login
         EXPECT_FALSE(d.loggedIn());

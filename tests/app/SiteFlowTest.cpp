@@ -32,7 +32,8 @@ QJsonObject configuration()
                 "VLanSupplier": 1, "MarketCode": "32", "OperatorsCode": 2,
                 "DRMSupplier": 3, "CA_Company": "VMX", "CA_VCISVRAddr": "10.0.0.7", "CA_VCISVRPort": 12686},
       "Vlan": {"VLANID_Dhcp": 45, "VLANPBIT_Dhcp": 5, "VLANID_Multicast": 300}
-    })").object();
+    })")
+        .object();
 }
 
 class SiteFlow : public bwtest::SiteGuiFixture {
@@ -117,7 +118,8 @@ TEST_F(SiteFlow, EditsOnSeveralPagesReachTheStb)
 
     ASSERT_TRUE(controller().writeConfig());
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(controller().lastWrite(), bw::site::WriteOutcome::Written) << dialogs.sources().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(controller().lastWrite(), bw::site::WriteOutcome::Written)
+        << dialogs.sources().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(dialogs.sources().last(), QLatin1String(wt::WriteDone));
 
     const config::Record stb = simBasic();
@@ -143,7 +145,7 @@ TEST_F(SiteFlow, WrongPasswordKeepsTheLinkAndSendSendsOnlyThePassword)
     connectPage()->ui.systemPassword->setText(QStringLiteral("111"));
     ASSERT_TRUE(controller().connectStb());
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(dialogs.sources(), QStringList{QLatin1String(st::PasswordWrong)});
+    EXPECT_EQ(dialogs.sources(), QStringList {QLatin1String(st::PasswordWrong)});
     EXPECT_EQ(connectPage()->ui.connectButton->text(), QStringLiteral("Send"));
     EXPECT_FALSE(connectPage()->ui.ipv4Address->isEnabled());
     EXPECT_TRUE(connectPage()->ui.systemPassword->text().isEmpty());
@@ -176,7 +178,8 @@ TEST_F(SiteFlow, ExportedFileLoadsBackIntoThePages)
     dialogs.files.enqueue(file);
     ASSERT_TRUE(controller().loadConfig());
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(sheet().basicPage()->ui.IpAddr->text(), QStringLiteral("10.4.4.4")) << dialogs.sources().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(sheet().basicPage()->ui.IpAddr->text(), QStringLiteral("10.4.4.4"))
+        << dialogs.sources().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(sheet().vlanPage()->ui.VLANID_Dhcp->text(), QStringLiteral("45"));
     EXPECT_TRUE(dialogs.sources().contains(QLatin1String(bw::config::text::ExportDone)));
 }

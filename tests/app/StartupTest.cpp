@@ -21,8 +21,12 @@ TEST(LocaleLanguage, ChineseLocalesStartInChinese)
         int id;
         Language language;
     } cases[] = {
-        {"zh_CN", 2052, Language::Chinese}, {"zh_HK", 3076, Language::Chinese}, {"zh_TW", 1028, Language::Chinese},
-        {"zh_SG", 4100, Language::English}, {"en_US", 1033, Language::English}, {"de_DE", 1031, Language::English},
+        {"zh_CN", 2052, Language::Chinese},
+        {"zh_HK", 3076, Language::Chinese},
+        {"zh_TW", 1028, Language::Chinese},
+        {"zh_SG", 4100, Language::English},
+        {"en_US", 1033, Language::English},
+        {"de_DE", 1031, Language::English},
     };
     for (const auto& c : cases) {
         const int id = windowsLocaleId(QLocale(QLatin1String(c.locale)));
@@ -36,13 +40,13 @@ TEST(ToolSettingsFile, ReadsKeysWithoutRegardToCaseAndCutsToTheirBuffers)
 {
     bwtest::TempDir dir;
     dir.write(QStringLiteral("selfinfo.ini"),
-              "[Cipher]\r\nKeyV3Secret=abc\r\n[OTHER]\r\ninitip=192.168.100.200.1234\r\nInitIPV6=fe80::1\r\n"
-              "SysPwd=123456789\r\n[Default]\r\nCfgFile=D:\\line\\a.ini\r\n");
+        "[Cipher]\r\nKeyV3Secret=abc\r\n[OTHER]\r\ninitip=192.168.100.200.1234\r\nInitIPV6=fe80::1\r\n"
+        "SysPwd=123456789\r\n[Default]\r\nCfgFile=D:\\line\\a.ini\r\n");
     ToolSettings s(dir.path(QStringLiteral("selfinfo.ini")));
     s.read();
     EXPECT_EQ(s.initIp, QStringLiteral("192.168.100.200.123")); // 20-character buffer
     EXPECT_EQ(s.initIpv6, QStringLiteral("fe80::1"));
-    EXPECT_EQ(s.sysPwd, QStringLiteral("1234567"));              // 8-character buffer
+    EXPECT_EQ(s.sysPwd, QStringLiteral("1234567")); // 8-character buffer
     EXPECT_EQ(s.cfgFile, QStringLiteral("D:\\line\\a.ini"));
 
     ToolSettings missing(dir.path(QStringLiteral("absent.ini")));
@@ -53,11 +57,12 @@ TEST(ToolSettingsFile, ReadsKeysWithoutRegardToCaseAndCutsToTheirBuffers)
 TEST(ToolSettingsFile, WritingCfgFileKeepsEveryOtherLine)
 {
     bwtest::TempDir dir;
-    dir.write(QStringLiteral("selfinfo.ini"), "[Cipher]\r\nKeyV3Secret=abc\r\n[default]\r\nCfgFile=old.ini\r\n[Other]\r\nInitIP=1.2.3.4\r\n");
+    dir.write(QStringLiteral("selfinfo.ini"),
+        "[Cipher]\r\nKeyV3Secret=abc\r\n[default]\r\nCfgFile=old.ini\r\n[Other]\r\nInitIP=1.2.3.4\r\n");
     ToolSettings s(dir.path(QStringLiteral("selfinfo.ini")));
     ASSERT_TRUE(s.writeCfgFile(QString()));
     EXPECT_EQ(dir.read(QStringLiteral("selfinfo.ini")),
-              QByteArray("[Cipher]\r\nKeyV3Secret=abc\r\n[default]\r\nCfgFile=\r\n[Other]\r\nInitIP=1.2.3.4\r\n"));
+        QByteArray("[Cipher]\r\nKeyV3Secret=abc\r\n[default]\r\nCfgFile=\r\n[Other]\r\nInitIP=1.2.3.4\r\n"));
 
     ToolSettings fresh(dir.path(QStringLiteral("new.ini")));
     ASSERT_TRUE(fresh.writeCfgFile(QStringLiteral("line.ini")));

@@ -85,7 +85,7 @@ TEST_F(Windows, SiteToolHidesTheChoiceUntilItsWindowCloses)
     dialogs.answer = 0; // "Quit  the  Site  Tool ?" answered no: the window stays
     choice.siteWindow()->close();
     EXPECT_TRUE(choice.siteWindow()->isVisible());
-    EXPECT_EQ(dialogs.sources(), QStringList{QLatin1String(msg::quitSite)});
+    EXPECT_EQ(dialogs.sources(), QStringList {QLatin1String(msg::quitSite)});
     EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("Note Info"));
 
     dialogs.answer = 1;
@@ -108,9 +108,9 @@ TEST_F(Windows, SiteWindowFollowsTheLanguageMenu)
     EXPECT_TRUE(site.englishAction()->isChecked());
     EXPECT_FALSE(site.chineseAction()->isChecked());
     EXPECT_EQ(tabs(site.sheet()),
-              (QStringList{QStringLiteral(" Connect And Self Check "), QStringLiteral(" Basic Config "), QStringLiteral(" Character Config "),
-                           QStringLiteral(" WLAN And NetManage Congfig "), QStringLiteral(" VLAN Config "), QStringLiteral(" DRM Config "),
-                           QStringLiteral(" IMS ")}));
+        (QStringList {QStringLiteral(" Connect And Self Check "), QStringLiteral(" Basic Config "),
+            QStringLiteral(" Character Config "), QStringLiteral(" WLAN And NetManage Congfig "), QStringLiteral(" VLAN Config "),
+            QStringLiteral(" DRM Config "), QStringLiteral(" IMS ")}));
 
     site.chineseAction()->trigger();
     settle();
@@ -121,9 +121,9 @@ TEST_F(Windows, SiteWindowFollowsTheLanguageMenu)
     EXPECT_EQ(site.chineseAction()->text(), QString::fromUtf8("中文"));
     EXPECT_EQ(site.aboutAction()->text(), QString::fromUtf8("关于现场配置工具"));
     EXPECT_EQ(tabs(site.sheet()),
-              (QStringList{QString::fromUtf8("  连接和自检  "), QString::fromUtf8("  基本配置信息  "), QString::fromUtf8("  特征配置信息  "),
-                           QString::fromUtf8("  WLAN 和 网管配置信息  "), QString::fromUtf8("  VLAN 配置页面  "),
-                           QString::fromUtf8("  DRM 配置页面  "), QString::fromUtf8("  IMS  ")}));
+        (QStringList {QString::fromUtf8("  连接和自检  "), QString::fromUtf8("  基本配置信息  "),
+            QString::fromUtf8("  特征配置信息  "), QString::fromUtf8("  WLAN 和 网管配置信息  "),
+            QString::fromUtf8("  VLAN 配置页面  "), QString::fromUtf8("  DRM 配置页面  "), QString::fromUtf8("  IMS  ")}));
 
     site.aboutAction()->trigger();
     ASSERT_EQ(dialogs.shown.size(), 1);
@@ -144,7 +144,7 @@ TEST_F(Windows, SiteExitButtonAsksThenEndsTheProgram)
     dialogs.answer = 1;
     site.exitButton()->click();
     EXPECT_EQ(exits, 1);
-    EXPECT_EQ(dialogs.sources(), (QStringList{QLatin1String(msg::exitSite), QLatin1String(msg::exitSite)}));
+    EXPECT_EQ(dialogs.sources(), (QStringList {QLatin1String(msg::exitSite), QLatin1String(msg::exitSite)}));
 }
 
 TEST_F(Windows, ProductionShellLabelsAndNotBuiltTabs)
@@ -153,17 +153,18 @@ TEST_F(Windows, ProductionShellLabelsAndNotBuiltTabs)
     pro.show();
     EXPECT_EQ(pro.windowTitle(), QStringLiteral("KELDA Linewright v7.3.9"));
     EXPECT_FALSE(pro.loggedIn());
-    EXPECT_EQ(tabs(pro.sheet()), (QStringList{QStringLiteral(" Overall Test "), QStringLiteral(" Additional Features ")}));
+    EXPECT_EQ(tabs(pro.sheet()), (QStringList {QStringLiteral(" Overall Test "), QStringLiteral(" Additional Features ")}));
     const auto notices = pro.sheet()->findChildren<QLabel*>(QStringLiteral("stationPagesMissing"));
     ASSERT_EQ(notices.size(), 2);
     EXPECT_EQ(notices[0]->text(), QStringLiteral("The station pages of this tab are not built yet."));
     QStringList buttons;
     for (const char* name : {"browseButton", "closeButton", "upgradeButton", "setHdcpButton", "loginButton"})
         buttons << button(pro, name)->text();
-    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Browse"), QStringLiteral("Close"), QStringLiteral("Upgrade"),
-                                    QStringLiteral("Set HDCP"), QStringLiteral("Login")}));
+    EXPECT_EQ(buttons,
+        (QStringList {QStringLiteral("Browse"), QStringLiteral("Close"), QStringLiteral("Upgrade"), QStringLiteral("Set HDCP"),
+            QStringLiteral("Login")}));
     switchTo(Language::Chinese);
-    EXPECT_EQ(tabs(pro.sheet()), (QStringList{QString::fromUtf8("  整机测试  "), QString::fromUtf8("  附加功能  ")}));
+    EXPECT_EQ(tabs(pro.sheet()), (QStringList {QString::fromUtf8("  整机测试  "), QString::fromUtf8("  附加功能  ")}));
     EXPECT_EQ(button(pro, "browseButton")->text(), QString::fromUtf8("浏览"));
 }
 

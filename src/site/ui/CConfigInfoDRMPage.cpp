@@ -47,9 +47,15 @@ CConfigInfoDRMPage::CConfigInfoDRMPage(app::AppContext& app, QWidget* parent)
     enableProviderGroup();
 }
 
-std::span<const Binding> CConfigInfoDRMPage::bindings() const { return kRows; }
+std::span<const Binding> CConfigInfoDRMPage::bindings() const
+{
+    return kRows;
+}
 
-int CConfigInfoDRMPage::chosenSupplier() const { return qMax(0, ui.DRMSupplier->currentIndex()); }
+int CConfigInfoDRMPage::chosenSupplier() const
+{
+    return qMax(0, ui.DRMSupplier->currentIndex());
+}
 
 void CConfigInfoDRMPage::enableProviderGroup()
 {
@@ -76,8 +82,14 @@ void CConfigInfoDRMPage::showRules()
 
 // The sheet applies the chosen provider before any page is collected (see CStbCfgSheet);
 // here only the record field follows.
-void CConfigInfoDRMPage::collectRules() { store().activeBasic().setInteger("DRMSupplier", store().drmSupplier); }
+void CConfigInfoDRMPage::collectRules()
+{
+    store().activeBasic().setInteger("DRMSupplier", store().drmSupplier);
+}
 
-void CConfigInfoDRMPage::retranslate() { ui.retranslateUi(this); }
+void CConfigInfoDRMPage::retranslate()
+{
+    ui.retranslateUi(this);
+}
 
 } // namespace bw::site::ui

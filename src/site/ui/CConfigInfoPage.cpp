@@ -54,7 +54,10 @@ CConfigInfoPage::CConfigInfoPage(app::AppContext& app, QWidget* parent)
     connect(ui.ipVersion, &QComboBox::activated, this, &CConfigInfoPage::ipVersionChosen);
 }
 
-std::span<const Binding> CConfigInfoPage::bindings() const { return kRows; }
+std::span<const Binding> CConfigInfoPage::bindings() const
+{
+    return kRows;
+}
 
 void CConfigInfoPage::showRules()
 {
@@ -74,12 +77,15 @@ void CConfigInfoPage::collectRules()
 
 void CConfigInfoPage::setConfigEnabled(bool on)
 {
-    for (QWidget* group : {static_cast<QWidget*>(ui.networkGroup), static_cast<QWidget*>(ui.ipv6Group),
-                           static_cast<QWidget*>(ui.serverGroup), static_cast<QWidget*>(ui.productGroup),
-                           static_cast<QWidget*>(ui.operationGroup)})
+    for (QWidget* group :
+        {static_cast<QWidget*>(ui.networkGroup), static_cast<QWidget*>(ui.ipv6Group), static_cast<QWidget*>(ui.serverGroup),
+            static_cast<QWidget*>(ui.productGroup), static_cast<QWidget*>(ui.operationGroup)})
         group->setEnabled(on);
 }
 
-void CConfigInfoPage::retranslate() { ui.retranslateUi(this); }
+void CConfigInfoPage::retranslate()
+{
+    ui.retranslateUi(this);
+}
 
 } // namespace bw::site::ui

@@ -107,7 +107,10 @@ CConfigInfoSpecialPage::CConfigInfoSpecialPage(app::AppContext& app, QWidget* pa
     connect(ui.ACPFlag, &QComboBox::currentIndexChanged, this, &CConfigInfoSpecialPage::syncAcpCheck);
 }
 
-std::span<const Binding> CConfigInfoSpecialPage::bindings() const { return kRows; }
+std::span<const Binding> CConfigInfoSpecialPage::bindings() const
+{
+    return kRows;
+}
 
 void CConfigInfoSpecialPage::fillRunTimeLists()
 {
@@ -119,7 +122,7 @@ void CConfigInfoSpecialPage::fillRunTimeLists()
     for (const char* m : kVideoModes)
         modes << QString::fromLatin1(m);
     refill(ui.TVStandard, modes);
-    QStringList sleep{siteText(kSleepDisabled)};
+    QStringList sleep {siteText(kSleepDisabled)};
     for (int h = 1; h <= 23; ++h)
         sleep << siteText(kSleepHours).arg(h);
     refill(ui.KeyControlTime, sleep);
@@ -144,9 +147,15 @@ void CConfigInfoSpecialPage::chooseCountry(int country)
     ui.operatorList->setCurrentIndex(0);
 }
 
-void CConfigInfoSpecialPage::syncDcpCheck() { ui.openDcp->setChecked(!ui.closeDcp->isChecked()); }
+void CConfigInfoSpecialPage::syncDcpCheck()
+{
+    ui.openDcp->setChecked(!ui.closeDcp->isChecked());
+}
 
-void CConfigInfoSpecialPage::syncAcpCheck() { ui.openAcp->setChecked(ui.ACPFlag->currentIndex() > 0); }
+void CConfigInfoSpecialPage::syncAcpCheck()
+{
+    ui.openAcp->setChecked(ui.ACPFlag->currentIndex() > 0);
+}
 
 void CConfigInfoSpecialPage::showRules()
 {

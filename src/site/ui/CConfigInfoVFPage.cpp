@@ -52,7 +52,10 @@ CConfigInfoVFPage::CConfigInfoVFPage(app::AppContext& app, QWidget* parent)
     enableGroups();
 }
 
-std::span<const Binding> CConfigInfoVFPage::bindings() const { return kRows; }
+std::span<const Binding> CConfigInfoVFPage::bindings() const
+{
+    return kRows;
+}
 
 void CConfigInfoVFPage::enableGroups()
 {
@@ -74,6 +77,9 @@ void CConfigInfoVFPage::showRules()
     ui.openSoftDa->setChecked(flags.g_iStbType == 1 || flags.SipOn == 1);
 }
 
-void CConfigInfoVFPage::retranslate() { ui.retranslateUi(this); }
+void CConfigInfoVFPage::retranslate()
+{
+    ui.retranslateUi(this);
+}
 
 } // namespace bw::site::ui

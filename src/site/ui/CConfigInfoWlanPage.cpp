@@ -11,7 +11,7 @@ namespace {
 using K = config::RecordKind;
 
 constexpr int kWorkModes[] = {1, 2, 3, 5, 6}; // "B/G Mixed", "11G Only", "11B Only", "B/G/N Mixed", "11N Only"
-constexpr int kNModesFrom = 3;                // the N modes list WPA-PSK and WPA2-PSK apart
+constexpr int kNModesFrom = 3; // the N modes list WPA-PSK and WPA2-PSK apart
 
 const Binding kRows[] = {
     {"UsingWLAN", K::Basic, "UsingWLAN", Conv::Check},
@@ -40,7 +40,10 @@ CConfigInfoWlanPage::CConfigInfoWlanPage(app::AppContext& app, QWidget* parent)
     connect(ui.checkMode, &QComboBox::activated, this, &CConfigInfoWlanPage::checkModeChanged);
 }
 
-std::span<const Binding> CConfigInfoWlanPage::bindings() const { return kRows; }
+std::span<const Binding> CConfigInfoWlanPage::bindings() const
+{
+    return kRows;
+}
 
 std::vector<CConfigInfoWlanPage::Entry> CConfigInfoWlanPage::checkModes() const
 {
@@ -51,13 +54,13 @@ std::vector<CConfigInfoWlanPage::Entry> CConfigInfoWlanPage::checkModes() const
 
 std::vector<CConfigInfoWlanPage::Entry> CConfigInfoWlanPage::encryptions() const
 {
-    const Entry disable{kDisable, 0, true}, wep{"Wep", 1, false}, tkip{"Tkip", 2, false}, aes{"Aes", 4, false},
-        automatic{kAuto, 6, true};
+    const Entry disable {kDisable, 0, true}, wep {"Wep", 1, false}, tkip {"Tkip", 2, false}, aes {"Aes", 4, false},
+        automatic {kAuto, 6, true};
     const bool nMode = ui.workMode->currentIndex() >= kNModesFrom;
     switch (ui.checkMode->currentIndex()) {
     case 0: return {disable, wep};
     case 1: return {wep};
-    case 2: return nMode ? std::vector<Entry>{tkip, aes} : std::vector<Entry>{automatic, tkip, aes};
+    case 2: return nMode ? std::vector<Entry> {tkip, aes} : std::vector<Entry> {automatic, tkip, aes};
     case 3: return {tkip, aes};
     default: return {};
     }

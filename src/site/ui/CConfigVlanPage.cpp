@@ -52,7 +52,10 @@ void CConfigVlanPage::clearValues()
         priority->setCurrentIndex(0);
 }
 
-void CConfigVlanPage::setVlanControlsEnabled(bool on) { ui.vlanGroup->setEnabled(on && m_pageEnabled); }
+void CConfigVlanPage::setVlanControlsEnabled(bool on)
+{
+    ui.vlanGroup->setEnabled(on && m_pageEnabled);
+}
 
 void CConfigVlanPage::setConfigEnabled(bool on)
 {
@@ -87,8 +90,14 @@ void CConfigVlanPage::showRules()
     setVlanControlsEnabled(flags.VlanOn == 1);
 }
 
-void CConfigVlanPage::collectRules() { store().activeBasic().setInteger("VLanSupplier", qMax(0, ui.vlanSelector->currentIndex())); }
+void CConfigVlanPage::collectRules()
+{
+    store().activeBasic().setInteger("VLanSupplier", qMax(0, ui.vlanSelector->currentIndex()));
+}
 
-void CConfigVlanPage::retranslate() { ui.retranslateUi(this); }
+void CConfigVlanPage::retranslate()
+{
+    ui.retranslateUi(this);
+}
 
 } // namespace bw::site::ui

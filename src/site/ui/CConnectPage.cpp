@@ -52,8 +52,8 @@ QString CConnectPage::address() const
 
 void CConnectPage::setConnectedLook(bool connected)
 {
-    for (QWidget* w : {static_cast<QWidget*>(ui.ipv4Radio), static_cast<QWidget*>(ui.ipv6Radio),
-                       static_cast<QWidget*>(ui.systemPassword)})
+    for (QWidget* w :
+        {static_cast<QWidget*>(ui.ipv4Radio), static_cast<QWidget*>(ui.ipv6Radio), static_cast<QWidget*>(ui.systemPassword)})
         w->setEnabled(!connected);
     ui.ipv4Address->setEnabled(!connected && family() == 0);
     ui.ipv6Address->setEnabled(!connected && family() == 1);
@@ -63,7 +63,8 @@ void CConnectPage::setConnectedLook(bool connected)
 
 void CConnectPage::clearResults()
 {
-    for (QLabel* l : {ui.usb1Label, ui.usb2Label, ui.smartCardLabel, ui.usbCountLabel, ui.typeLabel, ui.versionLabel, ui.modeLabel})
+    for (QLabel* l :
+        {ui.usb1Label, ui.usb2Label, ui.smartCardLabel, ui.usbCountLabel, ui.typeLabel, ui.versionLabel, ui.modeLabel})
         l->clear();
 }
 

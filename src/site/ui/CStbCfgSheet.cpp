@@ -50,7 +50,10 @@ CStbCfgSheet::CStbCfgSheet(app::AppContext& app, QWidget* parent)
 }
 
 // The controller ends its session while the pages it reports to still exist.
-CStbCfgSheet::~CStbCfgSheet() { delete m_controller; }
+CStbCfgSheet::~CStbCfgSheet()
+{
+    delete m_controller;
+}
 
 void CStbCfgSheet::showAll()
 {

@@ -62,8 +62,8 @@ private:
     CConfigInfoDRMPage* m_drm;
     CConfigInfoVFPage* m_ims;
     SiteController* m_controller;
-    std::array<QWidget*, kPageCount> m_pages{};
-    std::array<ConfigPage*, 6> m_configPages{};
+    std::array<QWidget*, kPageCount> m_pages {};
+    std::array<ConfigPage*, 6> m_configPages {};
 };
 
 } // namespace bw::site::ui

@@ -14,7 +14,10 @@ ConfigPage::ConfigPage(app::AppContext& app, QWidget* parent)
 {
 }
 
-config::ConfigStore& ConfigPage::store() { return m_app.store; }
+config::ConfigStore& ConfigPage::store()
+{
+    return m_app.store;
+}
 
 void ConfigPage::showRecords()
 {
@@ -25,7 +28,7 @@ void ConfigPage::showRecords()
 bool ConfigPage::collectRecords()
 {
     if (QWidget* refused = collectBindings(*this, bindings(), store())) {
-        m_app.dialogs.show(Message{kSiteContext, msg::enterInteger, Icon::Warning, {}});
+        m_app.dialogs.show(Message {kSiteContext, msg::enterInteger, Icon::Warning, {}});
         refused->setFocus();
         if (auto* edit = qobject_cast<QLineEdit*>(refused))
             edit->selectAll();

@@ -25,8 +25,8 @@ public:
 protected:
     virtual std::span<const Binding> bindings() const = 0;
     // The page's special rules, after the table's rows.
-    virtual void showRules() {}
-    virtual void collectRules() {}
+    virtual void showRules() { }
+    virtual void collectRules() { }
     // Labels from the form, then the lists the page builds itself.
     virtual void retranslate() = 0;
     void changeEvent(QEvent* event) override;

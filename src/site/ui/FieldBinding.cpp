@@ -106,9 +106,7 @@ bool collectRow(QWidget& page, const Binding& row, config::Record& record)
         break;
     }
     case Conv::Index:
-    case Conv::ValueList:
-        record.setInteger(row.key, valueOfEntry(row, control<QComboBox>(page, row)->currentIndex()));
-        break;
+    case Conv::ValueList: record.setInteger(row.key, valueOfEntry(row, control<QComboBox>(page, row)->currentIndex())); break;
     case Conv::TextList: {
         const int index = control<QComboBox>(page, row)->currentIndex();
         if (index > 0 && index < int(row.texts.size())) {

@@ -13,13 +13,13 @@ class QWidget;
 namespace bw::site::ui {
 
 enum class Conv : uint8_t {
-    Text,      // QLineEdit <-> text field (GBK bytes)
-    Number,    // QLineEdit <-> integer field; a collect refuses text that is not a number (empty: 0)
-    Check,     // QCheckBox <-> 0/1, or values[0] (off) / values[1] (on)
-    Index,     // QComboBox: entry index = stored value
+    Text, // QLineEdit <-> text field (GBK bytes)
+    Number, // QLineEdit <-> integer field; a collect refuses text that is not a number (empty: 0)
+    Check, // QCheckBox <-> 0/1, or values[0] (off) / values[1] (on)
+    Index, // QComboBox: entry index = stored value
     ValueList, // QComboBox: entry i stands for values[i]
-    TextList,  // QComboBox: entry i stands for texts[i]; entry 0 keeps a text none of them match
-    Radio,     // radio buttons inside the named container: button i = stored value i
+    TextList, // QComboBox: entry i stands for texts[i]; entry 0 keeps a text none of them match
+    Radio, // radio buttons inside the named container: button i = stored value i
 };
 
 struct Binding {
@@ -27,10 +27,10 @@ struct Binding {
     config::RecordKind record; // Basic: the live instance of the current DRMSupplier
     std::string_view key;
     Conv conv;
-    std::span<const int> values{};
-    int none = 0;                     // stored when no entry is chosen (Index, ValueList)
-    bool firstWhenUnknown = false;    // show an unknown value as the first entry, not as none
-    std::span<const char* const> texts{};
+    std::span<const int> values {};
+    int none = 0; // stored when no entry is chosen (Index, ValueList)
+    bool firstWhenUnknown = false; // show an unknown value as the first entry, not as none
+    std::span<const char* const> texts {};
 };
 
 // The record a row reads and writes.

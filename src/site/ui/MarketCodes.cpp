@@ -8,14 +8,68 @@ namespace bw::site::ui {
 namespace {
 
 // Codes of the countries in list order ("Other Country" 0, "China": by province).
-constexpr std::array<const char*, kCountries.size()> kCountryCodes{
-    "0",    "",     "1101", "1201", "1301", "1401", "1501", "3001", "3101", "3201", "3301", "3401", "3501",
-    "3601", "3701", "3801", "3901", "4001", "4101", "4201", "4301", "4401", "4501", "4601", "4701",
+constexpr std::array<const char*, kCountries.size()> kCountryCodes {
+    "0",
+    "",
+    "1101",
+    "1201",
+    "1301",
+    "1401",
+    "1501",
+    "3001",
+    "3101",
+    "3201",
+    "3301",
+    "3401",
+    "3501",
+    "3601",
+    "3701",
+    "3801",
+    "3901",
+    "4001",
+    "4101",
+    "4201",
+    "4301",
+    "4401",
+    "4501",
+    "4601",
+    "4701",
 };
 // Two-digit administrative codes of the provinces in list order ("Other Province" 0).
-constexpr std::array<const char*, kProvinces.size()> kProvinceCodes{
-    "0",  "11", "12", "13", "14", "15", "21", "22", "23", "31", "32", "33", "34", "35", "36", "37", "41",
-    "42", "43", "44", "45", "46", "50", "51", "52", "53", "54", "61", "62", "63", "64", "65", "71",
+constexpr std::array<const char*, kProvinces.size()> kProvinceCodes {
+    "0",
+    "11",
+    "12",
+    "13",
+    "14",
+    "15",
+    "21",
+    "22",
+    "23",
+    "31",
+    "32",
+    "33",
+    "34",
+    "35",
+    "36",
+    "37",
+    "41",
+    "42",
+    "43",
+    "44",
+    "45",
+    "46",
+    "50",
+    "51",
+    "52",
+    "53",
+    "54",
+    "61",
+    "62",
+    "63",
+    "64",
+    "65",
+    "71",
 };
 
 struct CountryOperators {
@@ -39,7 +93,7 @@ constexpr CountryOperators kOperators[] = {
 
 QStringList operatorsOf(int country)
 {
-    QStringList out{siteText(kUnknownOperator)};
+    QStringList out {siteText(kUnknownOperator)};
     for (const CountryOperators& c : kOperators) {
         if (c.country != country)
             continue;

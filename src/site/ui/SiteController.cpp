@@ -75,7 +75,8 @@ void SiteController::relabelConnectPage()
 {
     showLinkMode();
     m_reporter.recaption();
-    m_sheet.connectPage()->ui.statusLabel->setText(QCoreApplication::translate(session_text::kContext, sessionStatusText(m_state)));
+    m_sheet.connectPage()->ui.statusLabel->setText(
+        QCoreApplication::translate(session_text::kContext, sessionStatusText(m_state)));
 }
 
 bool SiteController::connectStb()
@@ -116,9 +117,7 @@ bool SiteController::writeConfig()
             app::runOnThreadOf(&m_sheet, [&] { ok = m_sheet.collectAll(); });
             return ok;
         };
-        hooks.checkBasicRecord = [this](const config::Record& basic) {
-            return config::CheckColourKey(basic, m_reporter) == 0;
-        };
+        hooks.checkBasicRecord = [this](const config::Record& basic) { return config::CheckColourKey(basic, m_reporter) == 0; };
         m_lastWrite = m_writer.WriteStbConfiguration(hooks);
     });
 }
@@ -128,23 +127,23 @@ bool SiteController::loadConfig()
     if (busy())
         return false;
     // The import clears the records and reports a cancelled choice itself.
-    const QString chosen = m_app.dialogs.openFileName(&m_sheet, m_sheet.basicPage()->ui.loadButton->text(),
-                                                      app::appText(app::text::parameterFiles));
+    const QString chosen = m_app.dialogs.openFileName(
+        &m_sheet, m_sheet.basicPage()->ui.loadButton->text(), app::appText(app::text::parameterFiles));
     const std::optional<QString> path = chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
     return m_runner.start([this, path] {
         config::SiteImportHooks hooks;
         if (m_state.sessionUp)
             hooks.readCapabilities = [this] { return m_reader.importProbe() == 0; };
-        hooks.setWriteEnabled = [this](bool on) {
-            app::runOnThreadOf(&m_sheet, [&] { m_sheet.basicPage()->ui.writeButton->setEnabled(on); });
-        };
+        hooks.setWriteEnabled
+            = [this](bool on) { app::runOnThreadOf(&m_sheet, [&] { m_sheet.basicPage()->ui.writeButton->setEnabled(on); }); };
         hooks.showRecords = [this] {
             app::runOnThreadOf(&m_sheet, [&] {
                 m_sheet.showAll();
                 m_sheet.setConfigEnabled(true);
             });
         };
-        config::ImportParameterIni(m_app.store, [path] { return path; }, m_reporter, hooks);
+        config::ImportParameterIni(
+            m_app.store, [path] { return path; }, m_reporter, hooks);
     });
 }
 
@@ -155,8 +154,8 @@ bool SiteController::exportConfig()
     config::ExportParameterIni(
         m_app.store,
         [this]() -> std::optional<QString> {
-            const QString path = m_app.dialogs.saveFileName(&m_sheet, m_sheet.basicPage()->ui.exportButton->text(),
-                                                            app::appText(app::text::parameterFiles));
+            const QString path = m_app.dialogs.saveFileName(
+                &m_sheet, m_sheet.basicPage()->ui.exportButton->text(), app::appText(app::text::parameterFiles));
             return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
         },
         m_app.dialogs);
@@ -205,14 +204,16 @@ bool SiteController::restart()
 bool SiteController::telnet()
 {
     const char* caption = m_reporter.captionSource(Control::TelnetButton);
-    const ToggleAction action = caption && qstrcmp(caption, site_text::CloseTelnet) == 0 ? ToggleAction::Stop : ToggleAction::Start;
+    const ToggleAction action
+        = caption && qstrcmp(caption, site_text::CloseTelnet) == 0 ? ToggleAction::Stop : ToggleAction::Start;
     return m_runner.start([this, action] { m_maintenance.telnet(action); });
 }
 
 bool SiteController::rpcap()
 {
     const char* caption = m_reporter.captionSource(Control::RpcapButton);
-    const ToggleAction action = caption && qstrcmp(caption, site_text::CloseRpcap) == 0 ? ToggleAction::Stop : ToggleAction::Start;
+    const ToggleAction action
+        = caption && qstrcmp(caption, site_text::CloseRpcap) == 0 ? ToggleAction::Stop : ToggleAction::Start;
     return m_runner.start([this, action] { m_maintenance.rpcap(action); });
 }
 

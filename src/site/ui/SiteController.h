@@ -68,7 +68,7 @@ private:
     ConfigReader m_reader;
     ConfigWriter m_writer;
     app::OperationRunner m_runner;
-    std::atomic<WriteOutcome> m_lastWrite{WriteOutcome::NotStarted};
+    std::atomic<WriteOutcome> m_lastWrite {WriteOutcome::NotStarted};
 };
 
 } // namespace bw::site::ui

@@ -14,7 +14,10 @@ SiteReporter::SiteReporter(app::AppContext& app, CStbCfgSheet& sheet)
 {
 }
 
-void SiteReporter::onGui(const std::function<void()>& f) { app::runOnThreadOf(&m_sheet, f); }
+void SiteReporter::onGui(const std::function<void()>& f)
+{
+    app::runOnThreadOf(&m_sheet, f);
+}
 
 int SiteReporter::show(const Message& message)
 {
@@ -107,8 +110,8 @@ void SiteReporter::clearAndFocus(Control control)
     onGui([&] {
         Ui::CConnectPage& ui = m_sheet.connectPage()->ui;
         QLineEdit* edit = control == Control::PasswordInput ? ui.systemPassword
-                          : m_sheet.connectPage()->family() == 0 ? ui.ipv4Address
-                                                                 : ui.ipv6Address;
+            : m_sheet.connectPage()->family() == 0          ? ui.ipv4Address
+                                                            : ui.ipv6Address;
         edit->clear();
         edit->setFocus();
     });

@@ -2,7 +2,7 @@
 
 namespace bw::site::ui {
 
-const std::array<const char*, 79> kTimeZones{
+const std::array<const char*, 79> kTimeZones {
     "(GMT+00:00) UTC",
     "(GMT+01:00) Amsterdam, Berlin, Rome, Stockholm, Vienna",
     "(GMT+01:00) Belgrade, Budapest, Prague",
