@@ -108,6 +108,8 @@ int runScreenshotTour(const QString& directory, uint16_t port, const QString& pa
             controller.connectStb();
             waitIdle(controller);
         }
+        controller.selfCheck();
+        waitIdle(controller);
         controller.readConfig();
         waitIdle(controller);
         for (int i = 0; i < site::ui::CStbCfgSheet::kPageCount; ++i) {

@@ -277,3 +277,19 @@ TEST_F(SiteFlow, ClosingTheWindowEndsTheSessionAndTheNextOpeningStartsEmpty)
     EXPECT_TRUE(sheet().basicPage()->ui.MacAddr->text().isEmpty()); // the records were cleared
     EXPECT_EQ(connectPage()->ui.ipv4Address->text(), QStringLiteral("127.0.0.1"));
 }
+
+TEST_F(SiteFlow, VlanSelectorReadsTheVlanRecordAgain)
+{
+    connectAndRead();
+    CConfigVlanPage* page = sheet().vlanPage();
+    page->choose(CConfigVlanPage::Close);
+    EXPECT_TRUE(page->ui.VLANID_Dhcp->text().isEmpty());
+    EXPECT_FALSE(page->ui.vlanGroup->isEnabled());
+    page->ui.vlanSelector->setCurrentIndex(CConfigVlanPage::Open);
+    emit page->ui.vlanSelector->activated(CConfigVlanPage::Open); // as the user's choice
+    ASSERT_TRUE(controller().busy());
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(page->ui.VLANID_Dhcp->text(), QStringLiteral("45"));
+    EXPECT_EQ(page->ui.VLANPBIT_Dhcp->currentIndex(), 5);
+    EXPECT_TRUE(page->ui.vlanGroup->isEnabled());
+}
