@@ -2,6 +2,7 @@
 
 #include "config/Record.h"
 #include "config/RecordWire.h"
+#include "config/Validation.h"
 #include "link/CommandCatalogue.h"
 #include "site/ConfigRead.h"
 #include "site/ReadBackCompare.h"
@@ -56,7 +57,8 @@ WriteOutcome ConfigWriter::WriteStbConfiguration(const WriteHooks& hooks)
     const int64_t netType = live.integer("NetType");
     if (netType != 0 && netType != 1 && netType != 3 && netType != 4)
         live.setInteger("NetType", 0);
-    if (hooks.checkBasicRecord && !hooks.checkBasicRecord(live))
+    const bool checked = hooks.checkBasicRecord ? hooks.checkBasicRecord(live) : CheckColourKey(live, m_reporter) == 0;
+    if (!checked)
         return WriteOutcome::NotStarted;
     if (live.text("MacAddr").isEmpty()) {
         m_reporter.show(Message{t::kContext, t::MacEmpty, Icon::Error, {}});
