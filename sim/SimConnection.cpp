@@ -213,7 +213,7 @@ SimConnection::Answer SimConnection::handle(uint16_t code, uint32_t length, cons
             std::vector<uint8_t> out = p.records.count(cmd::ReadBasicConfig) ? p.records[cmd::ReadBasicConfig] : std::vector<uint8_t>{};
             out.resize(3992, 0);
             std::vector<uint8_t> check = p.selfCheck;
-            check.resize(388 + p.productionCheckExtra, 0);
+            check.resize(std::max<size_t>(check.size(), 388 + p.productionCheckExtra), 0);
             out.insert(out.end(), check.begin(), check.end());
             a.length = uint32_t(out.size());
             a.body = std::move(out);

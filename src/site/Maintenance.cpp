@@ -1,10 +1,14 @@
 #include "site/Maintenance.h"
 
+#include "common/Gbk.h"
+#include "config/Record.h"
+#include "config/RecordWire.h"
 #include "link/CommandCatalogue.h"
 #include "site/Exchange.h"
 #include "site/SessionTexts.h"
 #include "site/SiteTexts.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -250,6 +254,70 @@ std::optional<SelfCheckRecord> Maintenance::selfCheck(int stbKind)
     m_reporter.label(Label::UsbCount, record.usbCount == -1 ? siteMessage(t::UsbCheckError, Icon::Error).text()
                                                            : QString::number(record.usbCount));
     return record;
+}
+
+namespace {
+
+const char* netTypeName(int64_t netType)
+{
+    static const char* names[] = {"PPPOE", "DHCP", "DHCP+", "LAN", "IPoE"};
+    return netType >= 0 && netType <= 4 ? names[netType] : nullptr;
+}
+
+} // namespace
+
+ProductionCheckResult Maintenance::productionCheck(bool extendedRecord, const SnTest& snTest)
+{
+    using config::kBasicBlockLength;
+    const size_t size = kBasicBlockLength + (extendedRecord ? SelfCheckRecord::kExtendedSize : SelfCheckRecord::kSize);
+    m_reporter.enable(Control::ActionButtons, false);
+    const ExchangeOutcome ex = exchange(m_link, cmd::SelfCheck, 2);
+    if (ex.failure != StepFailure::None) {
+        linkLost(ex.failure == StepFailure::Send ? t::SelfCheckSendFailed : t::RecvSystemFailedPro);
+        return ProductionCheckResult::LinkLost;
+    }
+    if (ex.length == 0) {
+        discardEmptyAnswer(m_link);
+        m_reporter.enable(Control::ActionButtons, true);
+        return ProductionCheckResult::Failed;
+    }
+    std::vector<uint8_t> body(size, 0);
+    if (m_link.Receive(body.data(), body.size(), 0) != 0) {
+        linkLost(t::RecvSystemFailedPro);
+        return ProductionCheckResult::LinkLost;
+    }
+    config::Record basic = config::Record::basic(0);
+    basic.assignBytes(std::span<const uint8_t>(body).first(kBasicBlockLength));
+    config::RecordFromWire(basic.bytes(), 0);
+    const SelfCheckRecord check = SelfCheckRecord::fromWire(std::span<const uint8_t>(body).subspan(kBasicBlockLength));
+
+    const QString mac = fromGbk(basic.text("MacAddr"));
+    m_reporter.label(Label::Mac, extendedRecord ? mac : mac + QStringLiteral("; ") + fromGbk(basic.text("MacAddr2")));
+    m_reporter.label(Label::Usb1, usbText(check.usb1));
+    m_reporter.label(Label::Usb2, usbText(check.usb2));
+    m_reporter.label(Label::SmartCard, smartCardText(check.smartCard));
+    m_reporter.label(Label::UsbCount, check.usbCount == -1 ? siteMessage(t::ProUsbCheckError, Icon::Error).text()
+                                                           : QString::number(check.usbCount));
+    const char* net = netTypeName(basic.integer("NetType"));
+    m_reporter.label(Label::NetType, net ? QString::fromLatin1(net) : siteMessage(t::NetTypeUnknown, Icon::Error).text());
+    m_reporter.label(Label::IpAddr, fromGbk(basic.text("IpAddr")));
+    m_reporter.label(Label::HomePage, fromGbk(basic.text("HomePage")));
+    // The SN is the text at the first byte of the answer's basic block.
+    const QByteArray sn(reinterpret_cast<const char*>(body.data()),
+                        std::find(body.begin(), body.begin() + kBasicBlockLength, 0) - body.begin());
+    m_reporter.label(Label::Sn, fromGbk(sn));
+    if (extendedRecord) {
+        m_reporter.label(Label::BlockStatus, fromGbk(check.blockStatus));
+        m_reporter.label(Label::BadBlocks, QString::number(check.badBlocks));
+    }
+
+    const SnVerdict verdict = snTest ? snTest(sn) : SnVerdict::Ok;
+    if (verdict != SnVerdict::Ok) {
+        const char* text = !extendedRecord ? t::SnWrong : verdict == SnVerdict::WrongLength ? t::SnLengthWrong : t::SnCheckFailed;
+        showError(text);
+    }
+    m_reporter.enable(Control::ActionButtons, true);
+    return verdict == SnVerdict::Ok ? ProductionCheckResult::Passed : ProductionCheckResult::Failed;
 }
 
 bool boardTestRestart(StbLink& link, Reporter& reporter)

@@ -8,6 +8,10 @@
 #include "site/SessionTexts.h"
 #include "site/SiteTexts.h"
 
+#include "SimRecords.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <functional>
 
 using namespace bw;
@@ -264,6 +268,60 @@ TEST_F(MaintenanceTest, BoardTestRestartKeepsTheLink)
 TEST(SiteTexts, MaintenanceTextsHaveTheirChinese)
 {
     EXPECT_EQ(untranslated(t::kContext, t::kMaintenance), QStringList{});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MaintenanceTest, ProductionCheckShowsTheBoxAndTestsItsSn)
+{
+    struct Case {
+        bool extended;
+        SnVerdict verdict;
+        ProductionCheckResult result;
+        QStringList messages;
+        QString mac;
+    } cases[] = {
+        {false, SnVerdict::Ok, ProductionCheckResult::Passed, {}, QStringLiteral("00:11:22:33:44:55; 00:11:22:33:44:66")},
+        {false, SnVerdict::WrongLength, ProductionCheckResult::Failed, {siteError(t::SnWrong)},
+         QStringLiteral("00:11:22:33:44:55; 00:11:22:33:44:66")},
+        {true, SnVerdict::WrongLength, ProductionCheckResult::Failed, {siteError(t::SnLengthWrong)},
+         QStringLiteral("00:11:22:33:44:55")},
+        {true, SnVerdict::WrongCheckValue, ProductionCheckResult::Failed, {siteError(t::SnCheckFailed)},
+         QStringLiteral("00:11:22:33:44:55")},
+    };
+    for (const Case& c : cases) {
+        stbsim::SimProfile p;
+        std::string error;
+        ASSERT_TRUE(stbsim::loadConfiguration(
+            QJsonDocument::fromJson(R"({"Basic": {"TVStandard": 65, "NetType": 4, "MacAddr": "00:11:22:33:44:55",
+                "MacAddr2": "00:11:22:33:44:66", "IpAddr": "10.1.1.9", "HomePage": "http://h/"}})")
+                .object(),
+            p, error));
+        SelfCheckRecord r = check("无", "无smartcard设备", -1);
+        r.extended = c.extended;
+        r.blockStatus = "OK";
+        r.badBlocks = 3;
+        const QByteArray wire = r.toWire();
+        p.selfCheck.assign(wire.begin(), wire.end());
+        p.productionCheckExtra = c.extended ? 36 : 0;
+        Maintenance& m = start(p, MaintenancePage::Production);
+        QByteArray sn;
+        EXPECT_EQ(m.productionCheck(c.extended, [&](const QByteArray& s) { sn = s; return c.verdict; }), c.result);
+        EXPECT_EQ(sn, QByteArray("A\x04"));
+        EXPECT_EQ(reporter.messages(), c.messages);
+        EXPECT_EQ(reporter.labelOf(Label::Mac), c.mac);
+        EXPECT_EQ(reporter.labelOf(Label::UsbCount), QStringLiteral("Error detection of USB"));
+        EXPECT_EQ(reporter.labelOf(Label::NetType), QStringLiteral("IPoE"));
+        EXPECT_EQ(reporter.labelOf(Label::IpAddr), QStringLiteral("10.1.1.9"));
+        EXPECT_EQ(reporter.labelOf(Label::BadBlocks), c.extended ? QStringLiteral("3") : QString());
+        EXPECT_EQ(reporter.events().last(), QStringLiteral("enable ActionButtons: 1"));
+        EXPECT_TRUE(link->isOpen());
+        session.reset();
+        link->Close();
+        sim->stop();
+    }
 }
 
 } // namespace
