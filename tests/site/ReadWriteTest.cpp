@@ -2,6 +2,8 @@
 // wire, the gates, the empty-record rule, the read-back comparison.
 #include "SiteFixture.h"
 
+#include "common/TempDir.h"
+
 #include "SimRecords.h"
 #include "common/Translations.h"
 #include "config/Record.h"
@@ -338,6 +340,89 @@ TEST_F(ReadWrite, FieldReReadsConsumeTheWholeRecord)
         link->Close();
         sim->stop();
     }
+}
+
+// ---- The production write: its wording and the comparison driven by the line's ini file
+
+TEST_F(ReadWrite, ProductionWriteComparesOnlyTheKeysTheLineFileNames)
+{
+    stbsim::SimProfile p = configured(R"({"Basic": {"HomePage": "http://line/", "IpAddr": "10.0.0.9",
+                                          "VLanSupplier": 1}, "Vlan": {"VLANID_Dhcp": 45}})");
+    p.rewrite["HomePage"] = "http://stb.own/";
+    p.rewrite["IpAddr"] = "10.0.0.10"; // rewritten too, but the line file does not name it
+    openSession(p);
+    readFirst();
+    TempDir dir;
+    dir.write(QStringLiteral("line.ini"), "[StbCfg]\r\nHomePage=http://line/\r\n NetType = 1\r\n\r\n[Vlan]\r\nVLANID_Dhcp=45\r\n");
+    store.iniPath = dir.path(QStringLiteral("line.ini"));
+    EXPECT_EQ(writer().productionWrite(), WriteOutcome::Rewritten);
+    EXPECT_EQ(state.RewrittenParameterList(), QByteArray("  HomePage\r\n"));
+    EXPECT_EQ(reporter.messages(),
+              QStringList{QStringLiteral("info: Config successful, But parameters are not consistent between reading and "
+                                         "writing!\r\nFollowing parameters is rewrite by STB：\r\n  HomePage\r\n")});
+}
+
+TEST_F(ReadWrite, ProductionWriteWordingAndLineFileProblems)
+{
+    struct Case {
+        const char* name;
+        const char* file;      // nullptr: no such file
+        const char* stbRewrite; // AcsSupplier the STB keeps
+        QStringList messages;
+    } cases[] = {
+        {"missing line file", nullptr, nullptr, {siteError(t::IniOpenFail)}},
+        {"key without value", "[StbCfg]\r\nHomePage=\r\n", nullptr,
+         {QStringLiteral("error: Error: import ini file configuration items<HomePage>don't have value")}},
+        {"STB without ACS", "[StbCfg]\r\n", "0", {siteError(t::ProAcsRefused)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stbsim::SimProfile p = configured(R"({"Basic": {"AcsSupplier": 1}})");
+        if (c.stbRewrite)
+            p.rewrite["AcsSupplier"] = c.stbRewrite;
+        openSession(p);
+        readFirst();
+        TempDir dir;
+        if (c.file)
+            dir.write(QStringLiteral("line.ini"), c.file);
+        store.iniPath = dir.path(QStringLiteral("line.ini"));
+        EXPECT_NE(writer().productionWrite(), WriteOutcome::Written);
+        QStringList shown = reporter.messages();
+        if (!shown.isEmpty() && shown.last().startsWith(QStringLiteral("info: Config successful")))
+            shown.removeLast(); // a failed comparison counts as a difference
+        EXPECT_EQ(shown, c.messages);
+        session.reset();
+        link->Close();
+        sim->stop();
+    }
+}
+
+TEST_F(ReadWrite, ProductionWriteNeedsAnAddress)
+{
+    openSession(configured("{}"));
+    readFirst();
+    state.setAddress(QStringLiteral("0.0.0.0"));
+    EXPECT_EQ(writer().productionWrite(), WriteOutcome::NotStarted);
+    EXPECT_EQ(reporter.messages(), QStringList{siteError(t::ProNoAddress)});
+    EXPECT_EQ(receivedCodes(), Codes{});
+}
+
+// ---- Page selectors
+
+TEST_F(ReadWrite, SelectorReadsFetchOneRecord)
+{
+    openSession(configured(R"({"Vlan": {"VLANID_Dhcp": 45}, "Sip": {"VPUserNo": "0755"}})"));
+    readFirst();
+    EXPECT_TRUE(reader().readIpv6ForSelector(0));
+    EXPECT_EQ(store.flags.Ipv6On, 0);
+    EXPECT_TRUE(reader().readVlanForSelector());
+    EXPECT_EQ(store.live.vlan.integer("VLANID_Dhcp"), 45);
+    EXPECT_TRUE(reader().readVideophoneForSelector());
+    EXPECT_EQ(store.live.sip.text("VPUserNo"), QByteArray("0755"));
+    EXPECT_TRUE(reader().readIpv6ForSelector(2));
+    EXPECT_EQ(store.flags.Ipv6On, 1);
+    EXPECT_EQ(receivedCodes(), (Codes{cmd::ReadVlan, cmd::ReadVideoPhone, cmd::ReadSip, cmd::ReadIpv6}));
+    EXPECT_EQ(reporter.events().first(), QStringLiteral("status: Reading IPV6 configuration, Please wait..."));
 }
 
 TEST(SiteTexts, ReadAndWriteTextsHaveTheirChinese)
