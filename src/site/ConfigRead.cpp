@@ -3,6 +3,7 @@
 #include "config/RecordWire.h"
 #include "link/CommandCatalogue.h"
 #include "site/SiteTexts.h"
+#include "site/StbFields.h"
 
 namespace bw::site {
 
@@ -112,12 +113,7 @@ bool ConfigReader::readAll(Mode mode)
     basic.assignBytes(wire);
     RecordFromWire(basic.bytes(), layoutDrm);
 
-    const int64_t vph = basic.integer("VPHSupplier");
-    const int64_t tvms = basic.integer("TVMSSupplier");
-    const int64_t vlan = basic.integer("VLanSupplier");
-    const int64_t acs = basic.integer("AcsSupplier");
-    const int64_t ipVersion = basic.integer("IPVersion");
-    const bool unicom = unicomRule(basic.integer("OperatorsCode"), basic.text("MarketCode"));
+    const auto [vph, tvms, vlan, acs, ipVersion, unicom] = SupplierFields::of(basic);
     SupplierFlags& flags = m_store.flags;
 
     if (mode != Mode::ImportProbe) {

@@ -82,12 +82,7 @@ WriteOutcome ConfigWriter::writeRecords(Wording wording)
     const bool site = wording == Wording::Site;
     const int drm = m_store.drmSupplier;
     const Record& live = m_store.activeBasic();
-    const int64_t ipVersion = live.integer("IPVersion");
-    const int64_t acs = live.integer("AcsSupplier");
-    const int64_t vlan = live.integer("VLanSupplier");
-    const int64_t vph = live.integer("VPHSupplier");
-    const int64_t tvms = live.integer("TVMSSupplier");
-    const bool unicom = unicomRule(live.integer("OperatorsCode"), live.text("MarketCode"));
+    const auto [vph, tvms, vlan, acs, ipVersion, unicom] = SupplierFields::of(live);
     m_store.SentBasicRecord[size_t(basicLayoutIndex(drm))] = live;
 
     if (m_link.SendCommand(cmd::WriteBasicConfig, live.size(), live.data()) != 0) {

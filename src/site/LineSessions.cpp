@@ -16,13 +16,6 @@ namespace {
 Message sessionMessage(const char* text) { return Message{t::kContext, text, Icon::Error, {}}; }
 QString translated(const char* text) { return sessionMessage(text).text(); }
 
-bool onlyDigits1To9(const QString& password)
-{
-    for (QChar c : password)
-        if (c < QLatin1Char('1') || c > QLatin1Char('9'))
-            return false;
-    return !password.isEmpty();
-}
 
 } // namespace
 
@@ -33,7 +26,7 @@ bool validateProductionConnect(const ProductionConnectInput& input, Reporter& re
         problem = t::ProBadAddress;
     else if (input.password.isEmpty())
         problem = t::ProNoPassword;
-    else if (!onlyDigits1To9(input.password))
+    else if (!isSystemPassword(input.password))
         problem = t::ProBadPassword;
     else if (!input.hardwareTypeImported)
         problem = t::ProNoHardwareType;

@@ -100,6 +100,24 @@ void Maintenance::sessionEnded(const char* message)
     }
 }
 
+bool Maintenance::endingCommand(uint16_t code, const char* sendFailed, const char* receiveFailed, const char* done)
+{
+    const ExchangeOutcome ex = exchange(m_link, code, 0);
+    if (ex.failure == StepFailure::Send) {
+        linkLost(sendFailed);
+        return false;
+    }
+    if (ex.failure != StepFailure::None) {
+        if (site())
+            linkLost(receiveFailed);
+        else
+            showError(receiveFailed); // the production page keeps the link
+        return false;
+    }
+    sessionEnded(done);
+    return true;
+}
+
 bool Maintenance::restart()
 {
     if (site()) {
@@ -107,50 +125,15 @@ bool Maintenance::restart()
         if (m_clearRecords)
             m_clearRecords();
     }
-    const ExchangeOutcome ex = exchange(m_link, cmd::Restart, 0);
-    if (ex.failure == StepFailure::Send) {
-        linkLost(site() ? t::RestartSendFailed : t::ProRestartSendFailed);
-        return false;
-    }
-    if (ex.failure != StepFailure::None) {
-        if (site())
-            linkLost(t::RecvFailedSite);
-        else
-            showError(t::RecvFailedPro); // the production page keeps the link
-        return false;
-    }
-    sessionEnded(t::Restarted);
-    return true;
+    return site() ? endingCommand(cmd::Restart, t::RestartSendFailed, t::RecvFailedSite, t::Restarted)
+                  : endingCommand(cmd::Restart, t::ProRestartSendFailed, t::RecvFailedPro, t::Restarted);
 }
 
-bool Maintenance::shutdown()
-{
-    const ExchangeOutcome ex = exchange(m_link, cmd::Shutdown, 0);
-    if (ex.failure == StepFailure::Send) {
-        linkLost(t::ShutdownSendFailed);
-        return false;
-    }
-    if (ex.failure != StepFailure::None) {
-        showError(t::RecvFailedPro);
-        return false;
-    }
-    sessionEnded(t::ShutDown);
-    return true;
-}
+bool Maintenance::shutdown() { return endingCommand(cmd::Shutdown, t::ShutdownSendFailed, t::RecvFailedPro, t::ShutDown); }
 
 bool Maintenance::clearConfig()
 {
-    const ExchangeOutcome ex = exchange(m_link, cmd::ClearConfig, 0);
-    if (ex.failure == StepFailure::Send) {
-        linkLost(t::ClearSendFailed);
-        return false;
-    }
-    if (ex.failure != StepFailure::None) {
-        showError(t::RecvSystemFailedPro);
-        return false;
-    }
-    sessionEnded(t::Cleared);
-    return true;
+    return endingCommand(cmd::ClearConfig, t::ClearSendFailed, t::RecvSystemFailedPro, t::Cleared);
 }
 
 bool Maintenance::formatDisk(std::chrono::milliseconds wait)

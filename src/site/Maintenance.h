@@ -59,6 +59,8 @@ private:
     bool site() const { return m_page == MaintenancePage::Site; }
     // A failed exchange: close, idle status, disconnected look, then the message.
     void linkLost(const char* message);
+    // Restart, shutdown, clear configuration: one exchange whose answer ends the session.
+    bool endingCommand(uint16_t code, const char* sendFailed, const char* receiveFailed, const char* done);
     // Closes the link after a restart, shutdown or clear configuration and reports `message`.
     void sessionEnded(const char* message);
     void showError(const char* message);

@@ -10,6 +10,14 @@ namespace bw::site {
 
 using namespace bw::link;
 
+bool isSystemPassword(const QString& password)
+{
+    for (QChar c : password)
+        if (c < QLatin1Char('1') || c > QLatin1Char('9'))
+            return false;
+    return !password.isEmpty();
+}
+
 PasswordOutcome sendSystemPassword(StbLink& link, const QByteArray& digits)
 {
     link.context().keyVersion = 1;

@@ -5,6 +5,7 @@
 #include "link/StbLink.h"
 
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 
 namespace bw::site {
@@ -15,6 +16,9 @@ enum class StepFailure {
     Header,  // no response header, or one with the wrong code
     Receive, // the body did not arrive, or was announced longer than the tool accepts
 };
+
+// A system password is digits 1 to 9 only (0 is not allowed), at least one.
+bool isSystemPassword(const QString& password);
 
 struct PasswordOutcome {
     StepFailure failure = StepFailure::None;

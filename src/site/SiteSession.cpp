@@ -15,13 +15,6 @@ Message sessionMessage(const char* text, Icon icon = Icon::Error) { return Messa
 
 QString translated(const char* text) { return sessionMessage(text).text(); }
 
-bool onlyDigits1To9(const QString& password)
-{
-    for (QChar c : password)
-        if (c < QLatin1Char('1') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
 
 } // namespace
 
@@ -57,7 +50,7 @@ bool SiteSession::checkInput(const SiteConnectInput& input, QString& address)
         m_reporter.clearAndFocus(Control::PasswordInput);
         return false;
     }
-    if (!onlyDigits1To9(input.password)) {
+    if (!isSystemPassword(input.password)) {
         m_reporter.show(sessionMessage(t::BadPassword));
         return false;
     }
