@@ -79,7 +79,7 @@ int runWrite(CliContext& ctx)
     if (config::ImportParameterIni(s.store(), pathOf(path), s.reporter(), hooks) != 0)
         return s.finish(s.link().isOpen() ? ExitRefused : ExitFailed, sessionJson(s));
 
-    site::ConfigWriter writer(s.link(), s.store(), s.state(), s.reporter());
+    site::ConfigWriter writer(s.link(), s.store(), s.state(), s.reporter(), s.clock());
     const site::WriteOutcome outcome = writer.WriteStbConfiguration();
     const QByteArray list = s.state().RewrittenParameterList();
     QStringList rewritten;

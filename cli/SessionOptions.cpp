@@ -44,7 +44,7 @@ bool CliSession::parse(const char* usage)
 
 bool CliSession::open()
 {
-    m_session = std::make_unique<site::SiteSession>(m_link, m_state, *m_reporter);
+    m_session = std::make_unique<site::SiteSession>(m_link, m_state, *m_reporter, *m_ctx.clock);
     return m_session->connect(m_input, language()) == site::ConnectResult::Up && m_link.isOpen();
 }
 

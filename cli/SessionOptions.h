@@ -39,6 +39,7 @@ public:
     site::SessionState& state() { return m_state; }
     config::ConfigStore& store() { return m_store; }
     Language language() const { return m_ctx.language.current(); }
+    Clock& clock() { return *m_ctx.clock; }
 
     // A line of the command's text output (printed by finish, not in --json mode).
     void addLine(const QString& line) { m_lines << line; }

@@ -1,5 +1,7 @@
 // boxwright-cli as a technician's script runs it: the real program against the simulated STB,
 // judged by its exit code and its output.
+#include "ConfigCommands.h"
+#include "common/Clock.h"
 #include "common/SimFixture.h"
 #include "common/TempDir.h"
 
@@ -83,7 +85,24 @@ TEST_F(CliTest, UsageWithoutAnStb)
     EXPECT_TRUE(r.out.contains(QStringLiteral("--password DIGITS")));
 }
 
-TEST_F(CliTest, ReadEditWriteRoundTrip)
+// The commands in-process, so that the write's fixed pauses take no time.
+class CliInProcess : public CliTest {
+protected:
+    CliRun run(int (*command)(bw::cli::CliContext&), QStringList args)
+    {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        bw::cli::CliContext ctx{{}, o, e, {}, {}, QStringLiteral("selfinfo.ini")};
+        ctx.clock = &clock;
+        ctx.args = args << QStringLiteral("--ip") << QStringLiteral("127.0.0.1") << QStringLiteral("--port")
+                        << QString::number(sim->port()) << QStringLiteral("--password") << QStringLiteral("123456");
+        const int code = command(ctx);
+        return {code, out + err};
+    }
+    bw::FastClock clock;
+};
+
+TEST_F(CliInProcess, ReadEditWriteRoundTrip)
 {
     stbsim::SimProfile p;
     p.passwordAnswer = 2;
@@ -91,20 +110,22 @@ TEST_F(CliTest, ReadEditWriteRoundTrip)
     const char mac[] = "00:11:22:33:44:55";
     std::copy(mac, mac + sizeof mac, p.records[cmd::ReadBasicConfig].begin() + 596);
     startSim(p);
+    const QString file = dir.path(QStringLiteral("stb.ini"));
 
-    CliRun r = cli({QStringLiteral("read"), QStringLiteral("-o"), QStringLiteral("stb.ini")});
+    CliRun r = run(bw::cli::runRead, {QStringLiteral("-o"), file});
     ASSERT_EQ(r.exitCode, 0) << r.out.toStdString();
     QByteArray ini = dir.read(QStringLiteral("stb.ini"));
     ASSERT_TRUE(ini.contains("MacAddr=00:11:22:33:44:55"));
     ini.replace("HomePage=", "HomePage=http://mine/");
     dir.write(QStringLiteral("stb.ini"), ini);
 
-    r = cli({QStringLiteral("write"), QStringLiteral("stb.ini")});
+    r = run(bw::cli::runWrite, {file});
     EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("[info] Write configuration to stb sucessfully !")));
+    EXPECT_EQ(clock.pauses().size(), 2u); // 2 s before the answer, 3 s before the read-back
 
     sim->editProfile([](stbsim::SimProfile& profile) { profile.rewrite["HomePage"] = "http://theirs/"; });
-    r = cli({QStringLiteral("write"), QStringLiteral("stb.ini"), QStringLiteral("--json")});
+    r = run(bw::cli::runWrite, {file, QStringLiteral("--json")});
     EXPECT_EQ(r.exitCode, 5) << r.out.toStdString();
     const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8()).object();
     EXPECT_EQ(json.value(QStringLiteral("rewritten")).toArray(), QJsonArray{QStringLiteral("HomePage")});
