@@ -63,7 +63,8 @@ const QString& fullFile()
         fillFullConfiguration(store);
         const QString p = scratch().filePath(QStringLiteral("full.ini"));
         bw::RecordingSink sink;
-        ExportParameterIni(store, [p]() -> std::optional<QString> { return p; }, sink);
+        ExportParameterIni(
+            store, [p]() -> std::optional<QString> { return p; }, sink);
         return p;
     }();
     return path;
@@ -84,7 +85,9 @@ void BM_Export(benchmark::State& state)
     bw::RecordingSink sink;
     for (auto _ : state) {
         QFile::remove(out);
-        if (ExportParameterIni(store, [&]() -> std::optional<QString> { return out; }, sink) != 0)
+        if (ExportParameterIni(
+                store, [&]() -> std::optional<QString> { return out; }, sink)
+            != 0)
             state.SkipWithError("export failed");
         sink.messages.clear();
     }
@@ -111,7 +114,9 @@ void BM_Import(benchmark::State& state)
     bw::RecordingSink sink;
     for (auto _ : state) {
         ConfigStore store;
-        if (ImportParameterIni(store, [&]() -> std::optional<QString> { return in; }, sink) != 0)
+        if (ImportParameterIni(
+                store, [&]() -> std::optional<QString> { return in; }, sink)
+            != 0)
             state.SkipWithError("import failed");
         sink.messages.clear();
     }
@@ -133,9 +138,10 @@ class Recorder : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        // With --benchmark_repetitions the mean stands for the benchmark.
         for (const Run& r : runs)
-            if (!r.error_occurred)
-                micros[r.benchmark_name()] = r.GetAdjustedRealTime() * timeFactor(r.time_unit);
+            if (!r.error_occurred && (r.run_type != Run::RT_Aggregate || r.aggregate_name == "mean"))
+                micros[r.run_name.function_name] = r.GetAdjustedRealTime() * timeFactor(r.time_unit);
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> micros;

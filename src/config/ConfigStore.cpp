@@ -58,32 +58,19 @@ Record* RecordSet::record(RecordKind kind)
 const Record* RecordSet::record(RecordKind kind) const
 {
     switch (kind) {
-    case RecordKind::Basic:
-        return &basic[0];
-    case RecordKind::Irdrm:
-        return &basicFor(2);
-    case RecordKind::Vmdrm:
-        return &basicFor(3);
-    case RecordKind::Wvdrm:
-        return &basicFor(5);
-    case RecordKind::Smdrm:
-        return &basicFor(6);
-    case RecordKind::Icasdrm:
-        return &basicFor(7);
-    case RecordKind::Ipv6:
-        return &ipv6;
-    case RecordKind::Acs:
-        return &acs;
-    case RecordKind::Vlan:
-        return &vlan;
-    case RecordKind::VideoPhone:
-        return &videoPhone;
-    case RecordKind::Sip:
-        return &sip;
-    case RecordKind::Unicom:
-        return &unicom;
-    case RecordKind::Other:
-        break;
+    case RecordKind::Basic: return &basic[0];
+    case RecordKind::Irdrm: return &basicFor(2);
+    case RecordKind::Vmdrm: return &basicFor(3);
+    case RecordKind::Wvdrm: return &basicFor(5);
+    case RecordKind::Smdrm: return &basicFor(6);
+    case RecordKind::Icasdrm: return &basicFor(7);
+    case RecordKind::Ipv6: return &ipv6;
+    case RecordKind::Acs: return &acs;
+    case RecordKind::Vlan: return &vlan;
+    case RecordKind::VideoPhone: return &videoPhone;
+    case RecordKind::Sip: return &sip;
+    case RecordKind::Unicom: return &unicom;
+    case RecordKind::Other: break;
     }
     return nullptr;
 }

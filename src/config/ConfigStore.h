@@ -17,13 +17,13 @@ namespace bw::config {
 // Which supplementary records the current configuration carries (names as the STB tool has
 // always called them).
 struct SupplierFlags {
-    int g_iStbType = 0;   // 1: videophone and SIP records
-    int VphSupplier = 0;  // the VPHSupplier value beside g_iStbType
-    int SipOn = 0;        // SIP record alone (with g_iStbType 0)
-    int TvmsKind = 0;     // TVMSSupplier 0..3
-    int VlanOn = 0;       // VLAN record written and exported
-    int VlanIniOn = 0;    // section Vlan read on import
-    int VlanMode = 0;     // VLanSupplier 0, 1 or 2
+    int g_iStbType = 0; // 1: videophone and SIP records
+    int VphSupplier = 0; // the VPHSupplier value beside g_iStbType
+    int SipOn = 0; // SIP record alone (with g_iStbType 0)
+    int TvmsKind = 0; // TVMSSupplier 0..3
+    int VlanOn = 0; // VLAN record written and exported
+    int VlanIniOn = 0; // section Vlan read on import
+    int VlanMode = 0; // VLanSupplier 0, 1 or 2
     int AcsOn = 0;
     int Ipv6On = 0;
     int UnicomOn = 0;
@@ -43,12 +43,12 @@ bool unicomRule(int64_t operatorsCode, QByteArrayView marketCode);
 struct RecordSet {
     RecordSet();
     std::array<Record, kBasicLayouts> basic;
-    Record ipv6{RecordKind::Ipv6};
-    Record acs{RecordKind::Acs};
-    Record vlan{RecordKind::Vlan};
-    Record videoPhone{RecordKind::VideoPhone};
-    Record sip{RecordKind::Sip};
-    Record unicom{RecordKind::Unicom};
+    Record ipv6 {RecordKind::Ipv6};
+    Record acs {RecordKind::Acs};
+    Record vlan {RecordKind::Vlan};
+    Record videoPhone {RecordKind::VideoPhone};
+    Record sip {RecordKind::Sip};
+    Record unicom {RecordKind::Unicom};
 
     Record& basicFor(int drmSupplier) { return basic[size_t(basicLayoutIndex(drmSupplier))]; }
     const Record& basicFor(int drmSupplier) const { return basic[size_t(basicLayoutIndex(drmSupplier))]; }
@@ -66,20 +66,20 @@ public:
     ConfigStore();
 
     RecordSet live;
-    RecordSet readBack;            // records read back after a write; production: reference copy
+    RecordSet readBack; // records read back after a write; production: reference copy
     std::array<Record, kBasicLayouts> SentBasicRecord; // basic record as last sent, per layout
-    Record siteOther{RecordKind::Other};
-    Record productionOther{RecordKind::Other};
+    Record siteOther {RecordKind::Other};
+    Record productionOther {RecordKind::Other};
 
-    int drmSupplier = 0;           // the current DRMSupplier value, selects the active instance
+    int drmSupplier = 0; // the current DRMSupplier value, selects the active instance
     SupplierFlags flags;
 
-    QByteArray ImportErrorText;    // lines "  key\r\n"
+    QByteArray ImportErrorText; // lines "  key\r\n"
     int ImportOk = 1;
 
-    QString iniPath;               // the parameter ini file in use
+    QString iniPath; // the parameter ini file in use
     QByteArray iniSection = "StbCfg"; // "StbCfg" or "Common"
-    QByteArray expectedVersion;    // production: the software version the line file names
+    QByteArray expectedVersion; // production: the software version the line file names
 
     Record& activeBasic() { return live.basicFor(drmSupplier); }
     const Record& activeBasic() const { return live.basicFor(drmSupplier); }

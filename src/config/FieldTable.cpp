@@ -21,16 +21,11 @@ int64_t fieldInteger(const Field& field, std::span<const uint8_t> record)
         return 0;
     const uint8_t* p = record.data() + field.offset;
     switch (field.type) {
-    case FieldType::U8:
-        return *p;
-    case FieldType::U16:
-        return loadHost<uint16_t>(p);
-    case FieldType::U32:
-        return loadHost<uint32_t>(p);
-    case FieldType::I32:
-        return loadHost<int32_t>(p);
-    default:
-        return 0;
+    case FieldType::U8: return *p;
+    case FieldType::U16: return loadHost<uint16_t>(p);
+    case FieldType::U32: return loadHost<uint32_t>(p);
+    case FieldType::I32: return loadHost<int32_t>(p);
+    default: return 0;
     }
 }
 
@@ -40,18 +35,11 @@ void setFieldInteger(const Field& field, std::span<uint8_t> record, int64_t valu
         return;
     uint8_t* p = record.data() + field.offset;
     switch (field.type) {
-    case FieldType::U8:
-        *p = uint8_t(value);
-        break;
-    case FieldType::U16:
-        storeHost<uint16_t>(p, uint16_t(value));
-        break;
+    case FieldType::U8: *p = uint8_t(value); break;
+    case FieldType::U16: storeHost<uint16_t>(p, uint16_t(value)); break;
     case FieldType::U32:
-    case FieldType::I32:
-        storeHost<uint32_t>(p, uint32_t(value));
-        break;
-    default:
-        break;
+    case FieldType::I32: storeHost<uint32_t>(p, uint32_t(value)); break;
+    default: break;
     }
 }
 

@@ -20,6 +20,12 @@
 // Record (Record.h) wraps these with key lookup: record.integer("Volume"),
 // record.setText("HomePage", "http://a"), record.value("UpCheckInterval") -> "-1".
 // Texts are GBK bytes (QByteArray); nothing here re-encodes them.
+//
+// Where the rest lives: RecordTables.h (the tables, DRM layouts, comparison key lists),
+// Record.h (a record by key), ConfigStore.h (the store and supplier flags), RecordWire.h (byte
+// order, the link's conversions, taking a basic reply), IniFile.h (private-profile files),
+// IniLoad.h / IniSave.h (records <-> ini), ImportExport.h (the import and export operations),
+// Validation.h (scan and checks), Comparison.h (difference lists), ConfigTexts.h (messages).
 #include <QByteArray>
 #include <QByteArrayView>
 
@@ -38,17 +44,20 @@ struct ValueRange {
     int64_t hi = 0;
     constexpr bool contains(int64_t v) const { return !on || (v >= lo && v <= hi); }
 };
-constexpr ValueRange range(int64_t lo, int64_t hi) { return {true, lo, hi}; }
+constexpr ValueRange range(int64_t lo, int64_t hi)
+{
+    return {true, lo, hi};
+}
 
 struct Field {
-    std::string_view key;        // ini key and field name; empty for reserved bytes
-    uint32_t offset = 0;         // from the start of the record
-    uint32_t width = 0;          // bytes (text: including the terminator)
+    std::string_view key; // ini key and field name; empty for reserved bytes
+    uint32_t offset = 0; // from the start of the record
+    uint32_t width = 0; // bytes (text: including the terminator)
     FieldType type = FieldType::Reserved;
     std::string_view iniDefault; // value taken when the key is missing (integers as decimal)
-    uint32_t importChars = 0;    // at most this many characters on import (0: width - 1)
-    ValueRange importRule{};     // value rule of the import checks (on the stored value)
-    ValueRange sendRange{};      // values outside are sent as `sendFallback` (on the copy)
+    uint32_t importChars = 0; // at most this many characters on import (0: width - 1)
+    ValueRange importRule {}; // value rule of the import checks (on the stored value)
+    ValueRange sendRange {}; // values outside are sent as `sendFallback` (on the copy)
     int32_t sendFallback = 0;
 
     constexpr bool isInteger() const
@@ -63,13 +72,13 @@ struct Field {
 
 // One record, or the part of a record that one ini section holds (the basic block, a DRM tail).
 struct RecordTable {
-    std::string_view name;    // record name as the CLI and pages call it
+    std::string_view name; // record name as the CLI and pages call it
     std::string_view section; // ini section the keys live in
-    uint32_t begin = 0;       // first byte covered (a DRM tail starts at 3992)
-    uint32_t end = 0;         // one past the last byte covered
+    uint32_t begin = 0; // first byte covered (a DRM tail starts at 3992)
+    uint32_t end = 0; // one past the last byte covered
     std::span<const Field> fields;
     // Order in which the export writes the keys, when it differs from the row order.
-    std::span<const std::string_view> exportOrder{};
+    std::span<const std::string_view> exportOrder {};
 };
 
 const Field* findField(const RecordTable& table, std::string_view key);
@@ -81,6 +90,12 @@ void setFieldText(const Field& field, std::span<uint8_t> record, QByteArrayView 
 
 QByteArray fieldIniValue(const Field& field, std::span<const uint8_t> record);
 void setFieldIniValue(const Field& field, std::span<uint8_t> record, QByteArrayView value);
+
+// A key of the tables as bytes (for ini calls).
+inline QByteArrayView keyBytes(std::string_view key)
+{
+    return QByteArrayView(key.data(), qsizetype(key.size()));
+}
 
 // The integer at the start of `text` as the private-profile reader takes it: optional blanks,
 // an optional sign, then decimal digits; 0 when there are none. Wraps like a 32-bit integer.

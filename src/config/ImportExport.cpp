@@ -67,12 +67,14 @@ constexpr ReaderStep kReaders[] = {
 };
 
 // A reader's -1 counts only with ImportOk cleared.
-bool failed(const ConfigStore& store, int rc) { return rc != 0 && store.ImportOk == 0; }
+bool failed(const ConfigStore& store, int rc)
+{
+    return rc != 0 && store.ImportOk == 0;
+}
 
 } // namespace
 
-int ExportParameterIni(ConfigStore& store, const PathChooser& choosePath, MessageSink& sink,
-                       const ExportHooks& hooks)
+int ExportParameterIni(ConfigStore& store, const PathChooser& choosePath, MessageSink& sink, const ExportHooks& hooks)
 {
     if (hooks.takePageValues)
         hooks.takePageValues();
@@ -92,8 +94,7 @@ int ExportParameterIni(ConfigStore& store, const PathChooser& choosePath, Messag
     return 0;
 }
 
-int ImportParameterIni(ConfigStore& store, const PathChooser& choosePath, MessageSink& sink,
-                       const SiteImportHooks& hooks)
+int ImportParameterIni(ConfigStore& store, const PathChooser& choosePath, MessageSink& sink, const SiteImportHooks& hooks)
 {
     auto setWrite = [&](bool on) {
         if (hooks.setWriteEnabled)
@@ -126,8 +127,7 @@ int ImportParameterIni(ConfigStore& store, const PathChooser& choosePath, Messag
     return 0;
 }
 
-int ImportParameterIniForLine(ConfigStore& store, const PathChooser& choosePath, MessageSink& sink,
-                              const LineImportHooks& hooks)
+int ImportParameterIniForLine(ConfigStore& store, const PathChooser& choosePath, MessageSink& sink, const LineImportHooks& hooks)
 {
     if (hooks.confirmPassword && !hooks.confirmPassword())
         return -1;

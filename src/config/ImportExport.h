@@ -19,28 +19,26 @@ struct ExportHooks {
 };
 // "Export Cfg": writes the current configuration into the chosen file (keeping sections and
 // keys of an existing file that it does not write). 0, or -1 after a message.
-int ExportParameterIni(ConfigStore& store, const PathChooser& choosePath, MessageSink& sink,
-                       const ExportHooks& hooks = {});
+int ExportParameterIni(ConfigStore& store, const PathChooser& choosePath, MessageSink& sink, const ExportHooks& hooks = {});
 
 struct SiteImportHooks {
     // The capability read against the connected STB (learns its suppliers); false after its
     // own message. Unset: no STB is asked (the CLI's check of a file).
     std::function<bool()> readCapabilities;
     std::function<void(bool)> setWriteEnabled; // the page's "Write Cfg" button
-    std::function<void()> showRecords;         // records to the page's controls
+    std::function<void()> showRecords; // records to the page's controls
 };
 // "Load Cfg" of the site tool. 0, or -1 after a message.
-int ImportParameterIni(ConfigStore& store, const PathChooser& choosePath, MessageSink& sink,
-                       const SiteImportHooks& hooks = {});
+int ImportParameterIni(ConfigStore& store, const PathChooser& choosePath, MessageSink& sink, const SiteImportHooks& hooks = {});
 
 struct LineImportHooks {
-    std::function<bool()> confirmPassword;             // the setting-functions password prompt
-    std::function<void(const QString&)> showFilePath;  // the production page's file field
+    std::function<bool()> confirmPassword; // the setting-functions password prompt
+    std::function<void(const QString&)> showFilePath; // the production page's file field
 };
 // The production tool's import of its line file; on success the live records are copied into
 // the read-back set as the line's reference. store.expectedVersion gets the file's Version.
-int ImportParameterIniForLine(ConfigStore& store, const PathChooser& choosePath, MessageSink& sink,
-                              const LineImportHooks& hooks = {});
+int ImportParameterIniForLine(
+    ConfigStore& store, const PathChooser& choosePath, MessageSink& sink, const LineImportHooks& hooks = {});
 
 // The path rules of the import: fewer than 250 characters, and ".ini" somewhere in it.
 inline constexpr qsizetype kMaxImportPathLength = 249;

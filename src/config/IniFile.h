@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace bw::config {
@@ -34,6 +35,10 @@ public:
     int32_t readInteger(QByteArrayView section, QByteArrayView key, int32_t fallback) const;
     bool hasKey(QByteArrayView section, QByteArrayView key) const;
     void writeText(QByteArrayView section, QByteArrayView key, QByteArrayView value);
+    // The same as writeText for each pair in order, for distinct keys (as every record table
+    // has); a section that does not exist yet is appended in one go.
+    using KeyValues = std::vector<std::pair<QByteArrayView, QByteArrayView>>;
+    void writeSection(QByteArrayView section, const KeyValues& keyValues);
 
     // Section names in file order (as written in the file).
     QList<QByteArray> sectionNames() const;
@@ -42,17 +47,20 @@ public:
 
 private:
     struct Line {
-        QByteArray raw;   // the bytes of the line including its line ending
-        QByteArray name;  // lower-case section name (section lines) or key (key lines)
+        QByteArray raw; // the bytes of the line including its line ending
         enum Kind : uint8_t { Other, Section, Key } kind = Other;
-        QByteArray value; // key lines: the trimmed value
+        // Inside `raw`: the section name or key, and a key line's value, each trimmed.
+        qsizetype nameAt = 0, nameLength = 0, valueAt = 0, valueLength = 0;
+        QByteArrayView name() const { return QByteArrayView(raw).sliced(nameAt, nameLength); }
+        QByteArrayView value() const { return QByteArrayView(raw).sliced(valueAt, valueLength); }
     };
     static Line parse(QByteArray raw);
-    const QByteArray* find(QByteArrayView section, QByteArrayView key) const;
+    const Line* find(QByteArrayView section, QByteArrayView key) const;
     void ensureIndex() const;
+    void terminateLine(size_t index);
 
     struct SectionSpan {
-        size_t header = 0;  // the section's line
+        size_t header = 0; // the section's line
         size_t lastKey = 0; // its last key line (the header when it has none)
     };
     std::vector<Line> m_lines;
@@ -64,8 +72,8 @@ private:
 };
 
 // One read or write straight on the file, as the platform's private-profile calls do.
-QByteArray readProfileText(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView fallback,
-                           int maxLength);
+QByteArray readProfileText(
+    const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView fallback, int maxLength);
 int32_t readProfileInteger(const QString& path, QByteArrayView section, QByteArrayView key, int32_t fallback);
 bool writeProfileText(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value);
 

@@ -7,24 +7,24 @@
 namespace bw::config {
 namespace {
 
-QByteArrayView keyView(std::string_view key) { return QByteArrayView(key.data(), qsizetype(key.size())); }
-
-int result(const ConfigStore& store) { return store.ImportOk ? 0 : -1; }
+int result(const ConfigStore& store)
+{
+    return store.ImportOk ? 0 : -1;
+}
 
 } // namespace
 
 void readTableFromIni(const RecordTable& table, Record& record, const IniFile& ini, QByteArrayView section,
-                      std::initializer_list<std::string_view> skip)
+    std::initializer_list<std::string_view> skip)
 {
     for (const Field& f : table.fields) {
         if (!f.isNamed() || std::find(skip.begin(), skip.end(), f.key) != skip.end())
             continue;
-        const QByteArrayView key = keyView(f.key);
+        const QByteArrayView key = keyBytes(f.key);
         if (f.isText())
-            setFieldText(f, record.bytes(),
-                         ini.readText(section, key, keyView(f.iniDefault), int(f.maxImportChars()) + 1));
+            setFieldText(f, record.bytes(), ini.readText(section, key, keyBytes(f.iniDefault), int(f.maxImportChars()) + 1));
         else
-            setFieldInteger(f, record.bytes(), ini.readInteger(section, key, parseIniInteger(keyView(f.iniDefault))));
+            setFieldInteger(f, record.bytes(), ini.readInteger(section, key, parseIniInteger(keyBytes(f.iniDefault))));
     }
 }
 
@@ -32,7 +32,7 @@ void checkImportRules(const RecordTable& table, const Record& record, ConfigStor
 {
     for (const Field& f : table.fields)
         if (f.importRule.on && !f.importRule.contains(fieldInteger(f, record.bytes())))
-            store.addImportError(keyView(f.key));
+            store.addImportError(keyBytes(f.key));
 }
 
 void LoadBasicFromIni(Record& record, const IniFile& ini, QByteArrayView section, SupplierFlags& flags)
@@ -63,7 +63,7 @@ int LoadConfigIni(ConfigStore& store, const IniFile& ini, Record* other)
     basic.setInteger("DRMSupplier", store.drmSupplier);
     LoadBasicFromIni(basic, ini, section, store.flags);
     if (const RecordTable* tail = drmTailTable(store.drmSupplier))
-        readTableFromIni(*tail, basic, ini, keyView(tail->section));
+        readTableFromIni(*tail, basic, ini, keyBytes(tail->section));
     if (other) {
         readTableFromIni(recordTable(RecordKind::Other), *other, ini, "Other");
         store.resetImportErrors();
@@ -73,34 +73,36 @@ int LoadConfigIni(ConfigStore& store, const IniFile& ini, Record* other)
     return 0;
 }
 
-int readIpv6FromIni(ConfigStore& store, const IniFile& ini)
+namespace {
+
+// One supplementary record from its own section when its flag is on, then its value rules.
+int readGatedRecord(ConfigStore& store, const IniFile& ini, RecordKind kind, int flag)
 {
     store.resetImportErrors();
-    if (store.flags.Ipv6On)
-        readTableFromIni(recordTable(RecordKind::Ipv6), store.live.ipv6, ini, "IPV6");
-    return 0;
+    if (!flag)
+        return 0;
+    const RecordTable& table = recordTable(kind);
+    Record& record = *store.live.record(kind);
+    readTableFromIni(table, record, ini, keyBytes(table.section));
+    checkImportRules(table, record, store);
+    return result(store);
+}
+
+} // namespace
+
+int readIpv6FromIni(ConfigStore& store, const IniFile& ini)
+{
+    return readGatedRecord(store, ini, RecordKind::Ipv6, store.flags.Ipv6On);
 }
 
 int readAcsFromIni(ConfigStore& store, const IniFile& ini)
 {
-    store.resetImportErrors();
-    if (!store.flags.AcsOn)
-        return 0;
-    const RecordTable& table = recordTable(RecordKind::Acs);
-    readTableFromIni(table, store.live.acs, ini, "Acs");
-    checkImportRules(table, store.live.acs, store);
-    return result(store);
+    return readGatedRecord(store, ini, RecordKind::Acs, store.flags.AcsOn);
 }
 
 int readVlanFromIni(ConfigStore& store, const IniFile& ini)
 {
-    store.resetImportErrors();
-    if (!store.flags.VlanIniOn)
-        return 0;
-    const RecordTable& table = recordTable(RecordKind::Vlan);
-    readTableFromIni(table, store.live.vlan, ini, "Vlan");
-    checkImportRules(table, store.live.vlan, store);
-    return result(store);
+    return readGatedRecord(store, ini, RecordKind::Vlan, store.flags.VlanIniOn);
 }
 
 int readVideoPhoneSipFromIni(ConfigStore& store, const IniFile& ini)

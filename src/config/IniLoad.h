@@ -11,7 +11,7 @@ namespace bw::config {
 // Every key of `table` from `section` into `record` with the table's defaults; keys listed in
 // `skip` are not read.
 void readTableFromIni(const RecordTable& table, Record& record, const IniFile& ini, QByteArrayView section,
-                      std::initializer_list<std::string_view> skip = {});
+    std::initializer_list<std::string_view> skip = {});
 // Appends "  key\r\n" for every field of `table` whose stored value breaks its import rule.
 void checkImportRules(const RecordTable& table, const Record& record, ConfigStore& store);
 

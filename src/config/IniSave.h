@@ -5,10 +5,16 @@
 
 namespace bw::config {
 
-// The keys of `table` into its section (or `section`), in the table's export order, skipping
-// `skip`: integers as signed decimal, texts as stored.
-void writeTableToIni(const RecordTable& table, const Record& record, IniFile& ini,
-                     std::initializer_list<std::string_view> skip = {});
+// The keys of `table` with their ini values, in the table's export order, without `skip`:
+// integers as signed decimal, texts as stored. Text values view the record's bytes, numbers
+// view `numbers`; both must outlive `pairs`.
+struct IniValues {
+    QByteArray numbers;
+    IniFile::KeyValues pairs;
+};
+IniValues tableIniValues(const RecordTable& table, const Record& record, std::initializer_list<std::string_view> skip = {});
+// Those keys into the table's section.
+void writeTableToIni(const RecordTable& table, const Record& record, IniFile& ini);
 
 // Every key of the basic block except DRMSupplier into section StbCfg, in offset order.
 void SaveBasicToIni(const Record& record, IniFile& ini);

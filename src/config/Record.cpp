@@ -5,7 +5,11 @@
 
 namespace bw::config {
 
-Record::Record(RecordKind kind) : m_tables{&recordTable(kind)}, m_bytes(recordLength(kind), 0) {}
+Record::Record(RecordKind kind)
+    : m_tables {&recordTable(kind)}
+    , m_bytes(recordLength(kind), 0)
+{
+}
 
 Record Record::basic(int layout)
 {
@@ -17,7 +21,10 @@ Record Record::basic(int layout)
     return r;
 }
 
-void Record::clear() { std::fill(m_bytes.begin(), m_bytes.end(), 0); }
+void Record::clear()
+{
+    std::fill(m_bytes.begin(), m_bytes.end(), 0);
+}
 
 const Field* Record::find(std::string_view key) const
 {

@@ -344,9 +344,8 @@ constexpr Field kOtherFields[] = {
 
 // The export writes these two tails in an order of its own.
 constexpr std::string_view kVmdrmExportOrder[] = {"CA_VCISVRPort", "CA_VCISVRAddr", "CA_Company", "pVksAddrAndPort"};
-constexpr std::string_view kIcasdrmExportOrder[] = {"SVR_Num",      "CAS_SVRAddr1", "CAS_SVRAddr2",
-                                                    "CAS_SVRAddr3", "CAS_SVRAddr4", "CAS_SVRAddr5",
-                                                    "CAS_SVRAddr6", "CAS_SVRAddr7", "CAS_SVRAddr8"};
+constexpr std::string_view kIcasdrmExportOrder[] = {"SVR_Num", "CAS_SVRAddr1", "CAS_SVRAddr2", "CAS_SVRAddr3", "CAS_SVRAddr4",
+    "CAS_SVRAddr5", "CAS_SVRAddr6", "CAS_SVRAddr7", "CAS_SVRAddr8"};
 
 // Rows are contiguous from `begin` to `end`, with no gap and no overlap.
 constexpr bool contiguous(std::span<const Field> fields, uint32_t begin, uint32_t end)
@@ -389,12 +388,11 @@ const RecordTable kTables[] = {
     {"Other", "Other", 0, 190, kOtherFields},
 };
 
-constexpr RecordKind kAllKinds[] = {RecordKind::Basic, RecordKind::Irdrm,      RecordKind::Vmdrm, RecordKind::Wvdrm,
-                                    RecordKind::Smdrm, RecordKind::Icasdrm,    RecordKind::Ipv6,  RecordKind::Acs,
-                                    RecordKind::Vlan,  RecordKind::VideoPhone, RecordKind::Sip,   RecordKind::Unicom,
-                                    RecordKind::Other};
-constexpr RecordKind kSupplementary[] = {RecordKind::Ipv6,       RecordKind::Acs, RecordKind::Vlan,
-                                         RecordKind::VideoPhone, RecordKind::Sip, RecordKind::Unicom};
+constexpr RecordKind kAllKinds[] = {RecordKind::Basic, RecordKind::Irdrm, RecordKind::Vmdrm, RecordKind::Wvdrm, RecordKind::Smdrm,
+    RecordKind::Icasdrm, RecordKind::Ipv6, RecordKind::Acs, RecordKind::Vlan, RecordKind::VideoPhone, RecordKind::Sip,
+    RecordKind::Unicom, RecordKind::Other};
+constexpr RecordKind kSupplementary[]
+    = {RecordKind::Ipv6, RecordKind::Acs, RecordKind::Vlan, RecordKind::VideoPhone, RecordKind::Sip, RecordKind::Unicom};
 
 struct Layout {
     int drmSupplier;
@@ -402,16 +400,19 @@ struct Layout {
     std::optional<RecordKind> tail;
 };
 constexpr Layout kLayouts[kBasicLayouts] = {
-    {0, 3992, std::nullopt},        {2, 4080, RecordKind::Irdrm}, {3, 4160, RecordKind::Vmdrm},
-    {5, 4136, RecordKind::Wvdrm},   {6, 4272, RecordKind::Smdrm}, {7, 4380, RecordKind::Icasdrm},
+    {0, 3992, std::nullopt},
+    {2, 4080, RecordKind::Irdrm},
+    {3, 4160, RecordKind::Vmdrm},
+    {5, 4136, RecordKind::Wvdrm},
+    {6, 4272, RecordKind::Smdrm},
+    {7, 4380, RecordKind::Icasdrm},
 };
 
 constexpr std::string_view kBasicCompared[] = {"NetType", "IpAddr", "HomePage"};
-constexpr std::string_view kVideoPhoneCompared[] = {"VPUserName", "Brightness", "Whiteness", "Contrast",    "Saturation",
-                                                    "SendVideo",  "AudioOut",   "CallPort",  "CallRate",    "LinkTest",
-                                                    "CallIp",     "Hint",       "VideoBitRate"};
-constexpr std::string_view kSipCompared[] = {"VPUserNo",     "VPPassWord",   "ProxySvrAddr", "RegSvrAddr",
-                                             "GroupSvrAddr", "ProxySvrPort", "RegSvrPort",   "GroupSvrPort"};
+constexpr std::string_view kVideoPhoneCompared[] = {"VPUserName", "Brightness", "Whiteness", "Contrast", "Saturation",
+    "SendVideo", "AudioOut", "CallPort", "CallRate", "LinkTest", "CallIp", "Hint", "VideoBitRate"};
+constexpr std::string_view kSipCompared[]
+    = {"VPUserNo", "VPPassWord", "ProxySvrAddr", "RegSvrAddr", "GroupSvrAddr", "ProxySvrPort", "RegSvrPort", "GroupSvrPort"};
 
 // Every named key of a table in row order (tails, VLAN and Unicom compare these).
 std::vector<std::string_view> namedKeys(const RecordTable& table, std::string_view except = {})
@@ -426,17 +427,26 @@ std::vector<std::string_view> namedKeys(const RecordTable& table, std::string_vi
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y);
-           });
+        return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y);
+    });
 }
 
 } // namespace
 
-const RecordTable& recordTable(RecordKind kind) { return kTables[size_t(kind)]; }
+const RecordTable& recordTable(RecordKind kind)
+{
+    return kTables[size_t(kind)];
+}
 
-std::span<const RecordKind> allRecordKinds() { return kAllKinds; }
+std::span<const RecordKind> allRecordKinds()
+{
+    return kAllKinds;
+}
 
-std::span<const RecordKind> supplementaryKinds() { return kSupplementary; }
+std::span<const RecordKind> supplementaryKinds()
+{
+    return kSupplementary;
+}
 
 std::optional<RecordKind> recordKindByName(std::string_view name)
 {
@@ -446,26 +456,22 @@ std::optional<RecordKind> recordKindByName(std::string_view name)
     return std::nullopt;
 }
 
-uint32_t recordLength(RecordKind kind) { return recordTable(kind).end; }
+uint32_t recordLength(RecordKind kind)
+{
+    return recordTable(kind).end;
+}
 
 std::optional<SupplementaryCodes> supplementaryCodes(RecordKind kind)
 {
     namespace cmd = link::cmd;
     switch (kind) {
-    case RecordKind::VideoPhone:
-        return SupplementaryCodes{cmd::ReadVideoPhone, cmd::WriteVideoPhone};
-    case RecordKind::Sip:
-        return SupplementaryCodes{cmd::ReadSip, cmd::WriteSip};
-    case RecordKind::Vlan:
-        return SupplementaryCodes{cmd::ReadVlan, cmd::WriteVlan};
-    case RecordKind::Ipv6:
-        return SupplementaryCodes{cmd::ReadIpv6, cmd::WriteIpv6};
-    case RecordKind::Acs:
-        return SupplementaryCodes{cmd::ReadAcs, cmd::WriteAcs};
-    case RecordKind::Unicom:
-        return SupplementaryCodes{cmd::ReadUnicom, cmd::WriteUnicom};
-    default:
-        return std::nullopt;
+    case RecordKind::VideoPhone: return SupplementaryCodes {cmd::ReadVideoPhone, cmd::WriteVideoPhone};
+    case RecordKind::Sip: return SupplementaryCodes {cmd::ReadSip, cmd::WriteSip};
+    case RecordKind::Vlan: return SupplementaryCodes {cmd::ReadVlan, cmd::WriteVlan};
+    case RecordKind::Ipv6: return SupplementaryCodes {cmd::ReadIpv6, cmd::WriteIpv6};
+    case RecordKind::Acs: return SupplementaryCodes {cmd::ReadAcs, cmd::WriteAcs};
+    case RecordKind::Unicom: return SupplementaryCodes {cmd::ReadUnicom, cmd::WriteUnicom};
+    default: return std::nullopt;
     }
 }
 
@@ -477,13 +483,25 @@ int basicLayoutIndex(int drmSupplier)
     return 0;
 }
 
-int drmSupplierOfLayout(int layout) { return kLayouts[std::clamp(layout, 0, kBasicLayouts - 1)].drmSupplier; }
+int drmSupplierOfLayout(int layout)
+{
+    return kLayouts[std::clamp(layout, 0, kBasicLayouts - 1)].drmSupplier;
+}
 
-uint32_t basicLayoutLength(int layout) { return kLayouts[std::clamp(layout, 0, kBasicLayouts - 1)].length; }
+uint32_t basicLayoutLength(int layout)
+{
+    return kLayouts[std::clamp(layout, 0, kBasicLayouts - 1)].length;
+}
 
-uint32_t basicRecordLength(int drmSupplier) { return kLayouts[basicLayoutIndex(drmSupplier)].length; }
+uint32_t basicRecordLength(int drmSupplier)
+{
+    return kLayouts[basicLayoutIndex(drmSupplier)].length;
+}
 
-std::optional<RecordKind> drmTailKind(int drmSupplier) { return kLayouts[basicLayoutIndex(drmSupplier)].tail; }
+std::optional<RecordKind> drmTailKind(int drmSupplier)
+{
+    return kLayouts[basicLayoutIndex(drmSupplier)].tail;
+}
 
 const RecordTable* drmTailTable(int drmSupplier)
 {
@@ -521,8 +539,8 @@ std::span<const std::string_view> comparisonKeys(RecordKind kind)
     static const std::array<std::vector<std::string_view>, std::size(kAllKinds)> lists = [] {
         std::array<std::vector<std::string_view>, std::size(kAllKinds)> l;
         l[size_t(RecordKind::Basic)].assign(std::begin(kBasicCompared), std::end(kBasicCompared));
-        for (RecordKind tail : {RecordKind::Irdrm, RecordKind::Vmdrm, RecordKind::Wvdrm, RecordKind::Smdrm,
-                                RecordKind::Icasdrm, RecordKind::Vlan})
+        for (RecordKind tail :
+            {RecordKind::Irdrm, RecordKind::Vmdrm, RecordKind::Wvdrm, RecordKind::Smdrm, RecordKind::Icasdrm, RecordKind::Vlan})
             l[size_t(tail)] = namedKeys(recordTable(tail));
         l[size_t(RecordKind::Unicom)] = namedKeys(recordTable(RecordKind::Unicom), "reserved");
         l[size_t(RecordKind::VideoPhone)].assign(std::begin(kVideoPhoneCompared), std::end(kVideoPhoneCompared));

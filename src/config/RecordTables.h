@@ -52,10 +52,10 @@ struct SupplementaryCodes {
 std::optional<SupplementaryCodes> supplementaryCodes(RecordKind kind);
 
 // DRM layouts. `DRMSupplier` 2, 3, 5, 6, 7 select a tail; every other value none.
-int basicLayoutIndex(int drmSupplier);             // 0 (none) .. 5 (Icasdrm)
-int drmSupplierOfLayout(int layout);               // 0, 2, 3, 5, 6, 7
-uint32_t basicLayoutLength(int layout);            // 3992, 4080, 4160, 4136, 4272, 4380
-uint32_t basicRecordLength(int drmSupplier);       // length of the record for that value
+int basicLayoutIndex(int drmSupplier); // 0 (none) .. 5 (Icasdrm)
+int drmSupplierOfLayout(int layout); // 0, 2, 3, 5, 6, 7
+uint32_t basicLayoutLength(int layout); // 3992, 4080, 4160, 4136, 4272, 4380
+uint32_t basicRecordLength(int drmSupplier); // length of the record for that value
 std::optional<RecordKind> drmTailKind(int drmSupplier);
 const RecordTable* drmTailTable(int drmSupplier);
 // DRMSupplier and layout chosen by the length of a ReadBasicConfig reply (4032 counts as Vmdrm).

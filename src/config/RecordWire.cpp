@@ -5,6 +5,8 @@
 #include "link/CommandCatalogue.h"
 #include "link/LinkContext.h"
 
+#include <algorithm>
+
 namespace bw::config {
 namespace {
 
@@ -34,7 +36,10 @@ void convertBasic(std::span<uint8_t> record, int drmSupplier, Direction directio
 
 } // namespace
 
-void RecordToWire(std::span<uint8_t> record, int drmSupplier) { convertBasic(record, drmSupplier, Direction::ToWire); }
+void RecordToWire(std::span<uint8_t> record, int drmSupplier)
+{
+    convertBasic(record, drmSupplier, Direction::ToWire);
+}
 
 void RecordFromWire(std::span<uint8_t> record, int drmSupplier)
 {
@@ -49,6 +54,16 @@ void supplementaryToWire(RecordKind kind, std::span<uint8_t> record)
 void supplementaryFromWire(RecordKind kind, std::span<uint8_t> record)
 {
     convertTable(recordTable(kind), record, Direction::FromWire);
+}
+
+int takeBasicReply(RecordSet& set, uint32_t announcedLength, std::span<const uint8_t> body)
+{
+    const int drm = drmSupplierForReplyLength(announcedLength);
+    Record& record = set.basicFor(drm);
+    record.clear();
+    record.assignBytes(body.first(std::min<size_t>({body.size(), announcedLength, record.size()})));
+    RecordFromWire(record.bytes(), drm);
+    return drm;
 }
 
 void registerRecordConversions(link::LinkContext& context)

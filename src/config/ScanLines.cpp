@@ -6,7 +6,10 @@ namespace {
 constexpr QByteArrayView kSectionHeaders = "[StbCfg][IPV6][VideoPhone][SIP][Acs][Vlan][Vmdrm][Wvdrm][Smdrm][Irdrm]"
                                            "[Icasdrm][Other][Unicom][Common]";
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 } // namespace
 
@@ -20,7 +23,10 @@ QByteArray trimmedLine(QByteArrayView line)
     return line.sliced(b, e - b).toByteArray();
 }
 
-bool isSectionLine(QByteArrayView line) { return !line.isEmpty() && kSectionHeaders.contains(line); }
+bool isSectionLine(QByteArrayView line)
+{
+    return !line.isEmpty() && kSectionHeaders.contains(line);
+}
 
 void forEachScanLine(const QByteArray& content, const std::function<bool(const ScanLine&)>& visit)
 {

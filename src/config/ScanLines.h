@@ -9,9 +9,9 @@
 namespace bw::config {
 
 struct ScanLine {
-    QByteArray text;   // the trimmed line
-    QByteArray key;    // text before the first '=', trimmed
-    QByteArray value;  // text after the first '=', trimmed
+    QByteArray text; // the trimmed line
+    QByteArray key; // text before the first '=', trimmed
+    QByteArray value; // text after the first '=', trimmed
     bool equals = false;
     bool hasValue() const { return equals; }
 };

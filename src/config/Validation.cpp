@@ -9,12 +9,6 @@
 #include <QFile>
 
 namespace bw::config {
-namespace {
-
-QByteArrayView keyView(std::string_view key) { return QByteArrayView(key.data(), qsizetype(key.size())); }
-
-} // namespace
-
 int ScanParameterIni(const QString& path, MessageSink& sink)
 {
     QFile f(path);
@@ -54,15 +48,24 @@ BasicDisplayCheck CheckBasicForDisplay(const Record& basic)
         int64_t lo, hi;
     };
     static const Rule kRules[] = {
-        {"DRMSupplier", "DRMSupplier   ", 0, 7},       {"Volume", "Volume   ", 0, 100},
-        {"NetType", "NetType   ", 0, 4},               {"TimeZone", nullptr, 0, 78},
-        {"HomePage", "HomePage   ", 0, 0},             {"RFOutput", "RFOutput   ", 0, 1},
-        {"PvrSaveLen", "PvrSaveLen   ", 1, 1000},      {"DiskQuota", "DiskQuota   ", 0, 100},
-        {"VPHSupplier", "VPHSupplier   ", 0, 2},       {"ScanFreq", "ScanFreq   ", 0, 1},
-        {"TVMSSupplier", "TVMSSupplier   ", 0, 3},     {"RecTimeBefore", "RecTimeBefore   ", 0, 600},
-        {"RecTimeAfter", "RecTimeAfter   ", 0, 600},   {"NoRecTimeOut", "NoRecTimeOut   ", 10, 100},
-        {"RecSchShowTime", "RecSchShowTime   ", 0, 100}, {"VLanSupplier", "VLANSupplier   ", 0, 2},
-        {"SwitchSupplier", "SwitchSupplier   ", 0, 1}, {"MoCASupplier", "MoCASupplier   ", 0, 1},
+        {"DRMSupplier", "DRMSupplier   ", 0, 7},
+        {"Volume", "Volume   ", 0, 100},
+        {"NetType", "NetType   ", 0, 4},
+        {"TimeZone", nullptr, 0, 78},
+        {"HomePage", "HomePage   ", 0, 0},
+        {"RFOutput", "RFOutput   ", 0, 1},
+        {"PvrSaveLen", "PvrSaveLen   ", 1, 1000},
+        {"DiskQuota", "DiskQuota   ", 0, 100},
+        {"VPHSupplier", "VPHSupplier   ", 0, 2},
+        {"ScanFreq", "ScanFreq   ", 0, 1},
+        {"TVMSSupplier", "TVMSSupplier   ", 0, 3},
+        {"RecTimeBefore", "RecTimeBefore   ", 0, 600},
+        {"RecTimeAfter", "RecTimeAfter   ", 0, 600},
+        {"NoRecTimeOut", "NoRecTimeOut   ", 10, 100},
+        {"RecSchShowTime", "RecSchShowTime   ", 0, 100},
+        {"VLanSupplier", "VLANSupplier   ", 0, 2},
+        {"SwitchSupplier", "SwitchSupplier   ", 0, 1},
+        {"MoCASupplier", "MoCASupplier   ", 0, 1},
     };
     BasicDisplayCheck check;
     for (const Rule& r : kRules) {
@@ -97,9 +100,8 @@ int CheckColourKey(const Record& basic, MessageSink& sink)
         failure = text::ColourKeyLength;
     else if (!key.startsWith("0x"))
         failure = text::ColourKeyPrefix;
-    else if (!std::all_of(key.begin() + 2, key.end(), [](char c) {
-                 return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-             }))
+    else if (!std::all_of(key.begin() + 2, key.end(),
+                 [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }))
         failure = text::ColourKeyHex;
     if (!failure)
         return 0;
@@ -124,10 +126,10 @@ int CheckBeforeBasicWrite(Record& basic, MessageSink& sink)
 namespace {
 
 // Copies, for every "key=value" line of the file with a non-empty value whose key is a field
-// of `tables`, that field from `reference` into `live`. False after the don't-have-value
+// of `table`, that field from `reference` into `live`. False after the don't-have-value
 // message of a line that is neither a section line nor a key line.
-bool mergeListedFields(const QByteArray& content, std::initializer_list<const RecordTable*> tables,
-                       const Record& reference, Record& live, MessageSink& sink)
+bool mergeListedFields(const QByteArray& content, const RecordTable& table, const Record& reference, Record& live,
+    MessageSink& sink, std::string_view skip = {})
 {
     bool ok = true;
     forEachScanLine(content, [&](const ScanLine& line) {
@@ -138,12 +140,12 @@ bool mergeListedFields(const QByteArray& content, std::initializer_list<const Re
         if (line.value.isEmpty())
             return true;
         const std::string_view key(line.key.constData(), size_t(line.key.size()));
-        for (const RecordTable* t : tables) {
-            if (const Field* f = findField(*t, key)) {
-                const uint32_t end = std::min({f->end(), reference.size(), live.size()});
-                if (f->offset < end)
-                    std::copy(reference.data() + f->offset, reference.data() + end, live.data() + f->offset);
-            }
+        if (key == skip)
+            return true;
+        if (const Field* f = findField(table, key)) {
+            const uint32_t end = std::min({f->end(), reference.size(), live.size()});
+            if (f->offset < end)
+                std::copy(reference.data() + f->offset, reference.data() + end, live.data() + f->offset);
         }
         return true;
     });
@@ -180,56 +182,46 @@ int ApplyLineIni(ConfigStore& store, const QByteArray& content, Record& other, M
     store.drmSupplier = uint16_t(ini.readInteger(store.iniSection, "DRMSupplier", 0));
     Record& live = store.activeBasic();
     live.setInteger("DRMSupplier", store.drmSupplier);
-    if (!mergeListedFields(content, {&recordTable(RecordKind::Basic)}, store.readBack.basicFor(store.drmSupplier),
-                           live, sink))
+    if (!mergeListedFields(content, recordTable(RecordKind::Basic), store.readBack.basicFor(store.drmSupplier), live, sink))
         return -1;
     if (const RecordTable* tail = drmTailTable(store.drmSupplier))
-        readTableFromIni(*tail, live, ini, keyView(tail->section));
+        readTableFromIni(*tail, live, ini, keyBytes(tail->section));
     readTableFromIni(recordTable(RecordKind::Other), other, ini, "Other");
     if (!checkGsnDmac(other, store))
         return fail(text::LineBasicIncorrect);
 
     const SupplierFlags& flags = store.flags;
-    const SupplementaryStep steps[] = {{RecordKind::Ipv6, text::LineIpv6Incorrect},
-                                       {RecordKind::Acs, text::LineAcsIncorrect},
-                                       {RecordKind::Vlan, text::LineVlanIncorrect},
-                                       {RecordKind::VideoPhone, text::LineVideoPhoneIncorrect},
-                                       {RecordKind::Unicom, text::LineUnicomIncorrect}};
+    const SupplementaryStep steps[] = {{RecordKind::Ipv6, text::LineIpv6Incorrect}, {RecordKind::Acs, text::LineAcsIncorrect},
+        {RecordKind::Vlan, text::LineVlanIncorrect}, {RecordKind::VideoPhone, text::LineVideoPhoneIncorrect},
+        {RecordKind::Unicom, text::LineUnicomIncorrect}};
     for (const SupplementaryStep& step : steps) {
         store.resetImportErrors();
         bool on = false;
         switch (step.kind) {
-        case RecordKind::Ipv6:
-            on = flags.Ipv6On;
-            break;
-        case RecordKind::Acs:
-            on = flags.AcsOn;
-            break;
-        case RecordKind::Vlan:
-            on = flags.VlanOn;
-            break;
-        case RecordKind::VideoPhone:
-            on = flags.g_iStbType == 1 || flags.SipOn == 1;
-            break;
-        default:
-            on = flags.UnicomOn;
-            break;
+        case RecordKind::Ipv6: on = flags.Ipv6On; break;
+        case RecordKind::Acs: on = flags.AcsOn; break;
+        case RecordKind::Vlan: on = flags.VlanOn; break;
+        case RecordKind::VideoPhone: on = flags.g_iStbType == 1 || flags.SipOn == 1; break;
+        default: on = flags.UnicomOn; break;
         }
         if (!on)
             continue;
         if (step.kind == RecordKind::VideoPhone) {
             if (flags.g_iStbType == 1
-                && !mergeListedFields(content, {&recordTable(RecordKind::VideoPhone)}, store.readBack.videoPhone,
-                                      store.live.videoPhone, sink))
+                && !mergeListedFields(
+                    content, recordTable(RecordKind::VideoPhone), store.readBack.videoPhone, store.live.videoPhone, sink))
                 return -1;
-            if (!mergeListedFields(content, {&recordTable(RecordKind::Sip)}, store.readBack.sip, store.live.sip, sink))
+            // The videophone import never reads NetAddressList, so the reference holds none:
+            // the STB's value stays.
+            if (!mergeListedFields(content, recordTable(RecordKind::Sip), store.readBack.sip, store.live.sip, sink,
+                    flags.g_iStbType == 1 ? "NetAddressList" : ""))
                 return -1;
             if (flags.g_iStbType == 1)
                 checkImportRules(recordTable(RecordKind::VideoPhone), store.live.videoPhone, store);
         } else {
             const Record& reference = *store.readBack.record(step.kind);
             Record& target = *store.live.record(step.kind);
-            if (!mergeListedFields(content, {&recordTable(step.kind)}, reference, target, sink))
+            if (!mergeListedFields(content, recordTable(step.kind), reference, target, sink))
                 return -1;
             checkImportRules(recordTable(step.kind), target, store);
         }

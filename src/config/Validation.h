@@ -18,11 +18,11 @@ int ScanParameterIni(const QByteArray& content, MessageSink& sink);
 
 // What the basic page makes of a record it shows. Never refuses.
 struct BasicDisplayCheck {
-    QByteArray list;           // "Volume   NetType   ..." (key and three spaces each)
+    QByteArray list; // "Volume   NetType   ..." (key and three spaces each)
     bool error = false;
-    bool showNetTypeZero = false;  // NetType outside 0, 1, 3, 4
+    bool showNetTypeZero = false; // NetType outside 0, 1, 3, 4
     bool showTimeZoneZero = false; // TimeZone above 78
-    bool keepHomePage = false;     // HomePage not http:// or https://: leave the field as it was
+    bool keepHomePage = false; // HomePage not http:// or https://: leave the field as it was
 };
 BasicDisplayCheck CheckBasicForDisplay(const Record& basic);
 

@@ -54,9 +54,8 @@ TEST(ConfigStore, SupplierFlagsFromTheSupplierFields)
 
 TEST(ConfigStore, UnicomRule)
 {
-    const std::pair<const char*, bool> market[] = {{"1", true},   {"10", true},  {"100", true}, {"1000", true},
-                                                   {"11", false}, {"2", false},  {"1001", false}, {"0", false},
-                                                   {"", false},   {"10000", false}, {"1000a", false}};
+    const std::pair<const char*, bool> market[] = {{"1", true}, {"10", true}, {"100", true}, {"1000", true}, {"11", false},
+        {"2", false}, {"1001", false}, {"0", false}, {"", false}, {"10000", false}, {"1000a", false}};
     for (auto [m, on] : market) {
         EXPECT_EQ(unicomRule(2, m), on) << m;
         EXPECT_FALSE(unicomRule(1, m)) << m;

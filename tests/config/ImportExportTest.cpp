@@ -2,6 +2,7 @@
 #include "ImportTestSupport.h"
 #include "config/ConfigTexts.h"
 #include "config/IniFile.h"
+#include "config/IniSave.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,7 @@ protected:
         dir.write(name, bytes);
         return dir.path(name);
     }
-    int import(const QString& path, SiteImportHooks hooks = {})
-    {
-        return ImportParameterIni(store, chosen(path), sink, hooks);
-    }
+    int import(const QString& path, SiteImportHooks hooks = {}) { return ImportParameterIni(store, chosen(path), sink, hooks); }
     QStringList messages() const { return bwtest::sources(sink); }
 
     bwtest::TempDir dir;
@@ -46,7 +44,7 @@ TEST_F(ImportExport, PathAndFileChecks)
     for (const auto& c : cases) {
         sink.messages.clear();
         import(file(c.path, *c.content));
-        EXPECT_EQ(messages(), QStringList{QString::fromUtf8(c.message)}) << c.path.toStdString();
+        EXPECT_EQ(messages(), QStringList {QString::fromUtf8(c.message)}) << c.path.toStdString();
     }
     // 249 characters in all are accepted, 250 refused.
     const QString root = dir.root() + QLatin1Char('/');
@@ -67,7 +65,7 @@ TEST_F(ImportExport, CommonSectionAndCancel)
 
     sink.messages.clear();
     EXPECT_EQ(ImportParameterIni(store, bwtest::cancelled(), sink), -1);
-    EXPECT_EQ(messages(), QStringList{QString::fromUtf8(text::NotChosen)});
+    EXPECT_EQ(messages(), QStringList {QString::fromUtf8(text::NotChosen)});
     EXPECT_EQ(store.activeBasic().integer("Volume"), 0); // cleared before the dialog
 }
 
@@ -81,10 +79,11 @@ TEST_F(ImportExport, FailedRecordStepStopsTheImport)
                             "[Unicom]\nUSERID2=u\n";
     EXPECT_EQ(import(file(QStringLiteral("vp.ini"), text), hooks), -1);
     ASSERT_EQ(sink.messages.size(), 1);
-    EXPECT_EQ(sink.messages[0].text(), QString::fromUtf8(text::RecordsInvalid) + QStringLiteral("  Brightness\r\n  VideoBitRate\r\n"));
+    EXPECT_EQ(
+        sink.messages[0].text(), QString::fromUtf8(text::RecordsInvalid) + QStringLiteral("  Brightness\r\n  VideoBitRate\r\n"));
     EXPECT_EQ(store.live.vlan.integer("VLANID_Other"), 7);
     EXPECT_EQ(store.live.unicom.text("USERID2"), "");
-    EXPECT_EQ(writeEnabled, (std::vector<bool>{true, true, true, true, false}));
+    EXPECT_EQ(writeEnabled, (std::vector<bool> {true, true, true, true, false}));
 }
 
 TEST_F(ImportExport, CapabilityReadFailureLeavesRecordsCleared)
@@ -103,7 +102,7 @@ TEST_F(ImportExport, BasicInvalidMessageListsTheGsnRule)
     EXPECT_EQ(import(file(QStringLiteral("g.ini"), "[StbCfg]\n[Other]\nDMAC=1\n")), -1);
     ASSERT_EQ(sink.messages.size(), 1);
     EXPECT_EQ(sink.messages[0].english(),
-              QString::fromUtf8(text::BasicInvalid) + QStringLiteral("When GSN value is 0, then DMAC value must be 0"));
+        QString::fromUtf8(text::BasicInvalid) + QStringLiteral("When GSN value is 0, then DMAC value must be 0"));
 }
 
 TEST_F(ImportExport, ExportSectionOrderAndForeignSections)
@@ -115,11 +114,11 @@ TEST_F(ImportExport, ExportSectionOrderAndForeignSections)
     store.flags.AcsOn = store.flags.Ipv6On = store.flags.UnicomOn = 1;
     const QString path = file(QStringLiteral("out.ini"), "[Vlan]\r\nVLANID_Other=5\r\n[Mine]\r\nx=1\r\n");
     EXPECT_EQ(ExportParameterIni(store, chosen(path), sink), 0);
-    EXPECT_EQ(messages(), QStringList{QString::fromUtf8(text::ExportDone)});
+    EXPECT_EQ(messages(), QStringList {QString::fromUtf8(text::ExportDone)});
     IniFile out;
     ASSERT_TRUE(out.load(path));
-    EXPECT_EQ(out.sectionNames(), (QList<QByteArray>{"Vlan", "Mine", "StbCfg", "Wvdrm", "VideoPhone", "SIP", "Acs",
-                                                     "IPV6", "Unicom", "Other"}));
+    EXPECT_EQ(out.sectionNames(),
+        (QList<QByteArray> {"Vlan", "Mine", "StbCfg", "Wvdrm", "VideoPhone", "SIP", "Acs", "IPV6", "Unicom", "Other"}));
     EXPECT_EQ(out.readInteger("Vlan", "VLANID_Other", 0), 5);
     EXPECT_EQ(out.readText("Mine", "x", "", 10), "1");
     EXPECT_TRUE(dir.read(QStringLiteral("out.ini")).contains("[StbCfg]\r\nDRMSupplier=5\r\nTVStandard=0\r\n"));
@@ -129,7 +128,7 @@ TEST_F(ImportExport, ExportSectionOrderAndForeignSections)
     const QString plain = dir.path(QStringLiteral("plain.ini"));
     EXPECT_EQ(ExportParameterIni(store, chosen(plain), sink), 0);
     ASSERT_TRUE(out.load(plain));
-    EXPECT_EQ(out.sectionNames(), (QList<QByteArray>{"StbCfg", "Other"}));
+    EXPECT_EQ(out.sectionNames(), (QList<QByteArray> {"StbCfg", "Other"}));
 }
 
 TEST_F(ImportExport, ExportRefusals)
@@ -137,8 +136,9 @@ TEST_F(ImportExport, ExportRefusals)
     EXPECT_EQ(ExportParameterIni(store, bwtest::cancelled(), sink), -1);
     EXPECT_EQ(ExportParameterIni(store, chosen(dir.path(QStringLiteral("a.txt"))), sink), -1);
     EXPECT_EQ(ExportParameterIni(store, chosen(dir.path(QStringLiteral("no/such/dir/a.ini"))), sink), -1);
-    EXPECT_EQ(messages(), (QStringList{QString::fromUtf8(text::ExportFailed), QString::fromUtf8(text::NotIni),
-                                       QString::fromUtf8(text::ExportFailed)}));
+    EXPECT_EQ(messages(),
+        (QStringList {
+            QString::fromUtf8(text::ExportFailed), QString::fromUtf8(text::NotIni), QString::fromUtf8(text::ExportFailed)}));
 }
 
 TEST_F(ImportExport, ExportThenImportGivesTheSameRecords)
@@ -175,8 +175,9 @@ TEST_F(ImportExport, ExportThenImportGivesTheSameRecords)
 
 TEST_F(ImportExport, LineImportKeepsAReferenceCopy)
 {
-    const QString path = file(QStringLiteral("line.ini"), "[StbCfg]\nVersion=V1.2.3\nVLanSupplier=1\n[Vlan]\n"
-                                                          "VLANID_Dhcp=44\n[Other]\nStbType=E900\nGSN=1\nDMAC=1\n");
+    const QString path = file(QStringLiteral("line.ini"),
+        "[StbCfg]\nVersion=V1.2.3\nVLanSupplier=1\n[Vlan]\n"
+        "VLANID_Dhcp=44\n[Other]\nStbType=E900\nGSN=1\nDMAC=1\n");
     QString shown;
     LineImportHooks hooks;
     hooks.showFilePath = [&](const QString& p) { shown = p; };
@@ -195,4 +196,30 @@ TEST_F(ImportExport, LineImportKeepsAReferenceCopy)
     EXPECT_EQ(ImportParameterIniForLine(store, chosen(bad), sink), -1);
     ASSERT_EQ(sink.messages.size(), 1);
     EXPECT_EQ(sink.messages[0].english(), QString::fromUtf8(text::LineAcsIncorrect) + QStringLiteral("  QFileUploadType\r\n"));
+}
+
+TEST_F(ImportExport, ExportEqualsWritingKeyByKey)
+{
+    store.drmSupplier = 2;
+    Record& basic = store.activeBasic();
+    basic.setInteger("DRMSupplier", 2);
+    basic.setText("HomePage", "http://\xd6\xd0");
+    basic.setText("CA_PIN", "77");
+    store.flags.VlanOn = 1;
+    store.live.vlan.setInteger("VLANID_Drm", 12);
+    const QByteArray existing = "; kept\r\n[stbcfg]\r\nVolume=1\r\nMine=2\r\n\r\n[Vlan]\nVLANID_Other=3\n[Foreign]\r\na=b";
+    const QString batched = file(QStringLiteral("batched.ini"), existing);
+    const QString single = file(QStringLiteral("single.ini"), existing);
+    ASSERT_EQ(ExportParameterIni(store, chosen(batched), sink), 0);
+
+    auto writeAll = [&](QByteArrayView section, const IniValues& values) {
+        for (const auto& [key, value] : values.pairs)
+            ASSERT_TRUE(writeProfileText(single, section, key, value));
+    };
+    ASSERT_TRUE(writeProfileText(single, "StbCfg", "DRMSupplier", "2"));
+    writeAll("StbCfg", tableIniValues(recordTable(RecordKind::Basic), basic, {"DRMSupplier"}));
+    writeAll("Irdrm", tableIniValues(recordTable(RecordKind::Irdrm), basic));
+    writeAll("Vlan", tableIniValues(recordTable(RecordKind::Vlan), store.live.vlan));
+    writeAll("Other", tableIniValues(recordTable(RecordKind::Other), store.siteOther));
+    EXPECT_EQ(dir.read(QStringLiteral("batched.ini")), dir.read(QStringLiteral("single.ini")));
 }

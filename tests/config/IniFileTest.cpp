@@ -1,5 +1,5 @@
-#include "common/TempDir.h"
 #include "config/IniFile.h"
+#include "common/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ TEST(IniFile, WritesReplaceAddAndKeepEveryOtherLine)
         {"[A]\r\nx=1\r\n[A]\r\nx=2\r\n", "a", "x", "5", "[A]\r\nx=5\r\n[A]\r\nx=2\r\n"},
     };
     for (const auto& c : cases) {
-        IniFile ini{QByteArray(c.before)};
+        IniFile ini {QByteArray(c.before)};
         ini.writeText(c.section, c.key, c.value);
         EXPECT_EQ(ini.toBytes(), QByteArray(c.after)) << c.before;
         EXPECT_EQ(ini.readText(c.section, c.key, "", 100), QByteArray(c.value)) << c.before;
@@ -56,8 +56,12 @@ TEST(IniFile, BatchedWritesEqualKeyByKeyWritesOnTheFile)
     dir.write(QStringLiteral("a.ini"), start);
     dir.write(QStringLiteral("b.ini"), start);
     const std::tuple<const char*, const char*, const char*> writes[] = {
-        {"StbCfg", "DRMSupplier", "5"}, {"StbCfg", "Volume", "75"}, {"Wvdrm", "CA_WV_AUTH_SVRAddr", "x"},
-        {"Other", "InitIP", ""},        {"stbcfg", "NetType", "1"}, {"Wvdrm", "CA_WV_AUTH_SVRAddr", "y"},
+        {"StbCfg", "DRMSupplier", "5"},
+        {"StbCfg", "Volume", "75"},
+        {"Wvdrm", "CA_WV_AUTH_SVRAddr", "x"},
+        {"Other", "InitIP", ""},
+        {"stbcfg", "NetType", "1"},
+        {"Wvdrm", "CA_WV_AUTH_SVRAddr", "y"},
     };
     IniFile batch;
     ASSERT_TRUE(batch.load(dir.path(QStringLiteral("a.ini"))));
@@ -71,4 +75,18 @@ TEST(IniFile, BatchedWritesEqualKeyByKeyWritesOnTheFile)
     // A missing file is created by the first write.
     ASSERT_TRUE(writeProfileText(dir.path(QStringLiteral("new.ini")), "S", "k", "v"));
     EXPECT_EQ(dir.read(QStringLiteral("new.ini")), "[S]\r\nk=v\r\n");
+}
+
+TEST(IniFile, SectionWritesEqualKeyByKeyWrites)
+{
+    const IniFile::KeyValues values {{"A", "1"}, {"b", " 2 "}, {"C", ""}, {"\xd6\xd0", "\xce\xc4"}};
+    const QByteArray starts[] = {"", "[Other]\r\nx=1", "[S]\nb=9\n[T]\r\n", "[s]\r\n\r\n; c\r\n[T]\r\nA=0\r\n"};
+    for (const QByteArray& start : starts) {
+        IniFile batch(start), single(start);
+        batch.writeSection("S", values);
+        for (const auto& [k, v] : values)
+            single.writeText("S", k, v);
+        EXPECT_EQ(batch.toBytes(), single.toBytes()) << start.constData();
+        EXPECT_EQ(batch.readText("S", "b", "", 9), "2");
+    }
 }

@@ -33,8 +33,7 @@ TEST(LoadIni, EmptyFileGivesTheTableDefaults)
     EXPECT_EQ(r.size(), 3992u);
     for (const Field& f : recordTable(RecordKind::Basic).fields) {
         if (f.isNamed()) {
-            EXPECT_EQ(r.value(f.key), QByteArray(f.iniDefault.data(), qsizetype(f.iniDefault.size())))
-                << f.key.data();
+            EXPECT_EQ(r.value(f.key), QByteArray(f.iniDefault.data(), qsizetype(f.iniDefault.size()))) << f.key.data();
         }
     }
     EXPECT_EQ(r.text("HomePage"), "http://");
@@ -47,9 +46,7 @@ TEST(LoadIni, EpgSizeTypeAndTextLimits)
 {
     const std::pair<const char*, int> epg[] = {{"1", 1}, {"2", 2}, {"3", 1}, {"4", 4}, {"5", 1}, {"6", 6}, {"0", 1}, {"-1", 1}};
     for (auto [v, want] : epg)
-        EXPECT_EQ(load("[StbCfg]\nEPGSizeType=" + QByteArray(v) + "\n")->store.activeBasic().integer("EPGSizeType"),
-                  want)
-            << v;
+        EXPECT_EQ(load("[StbCfg]\nEPGSizeType=" + QByteArray(v) + "\n")->store.activeBasic().integer("EPGSizeType"), want) << v;
     auto l = load("[Common]\nServicePwd=0123456789abcdefghijk\nProxySecureIP=255.255.255.255:8080\n", "Common");
     EXPECT_EQ(l->store.activeBasic().text("ServicePwd"), "0123456789abcdefghi");
     EXPECT_EQ(l->store.activeBasic().text("ProxySecureIP"), "255.255.255.255:8");
@@ -84,8 +81,7 @@ TEST(LoadIni, GsnDmacRuleAfterTheWholeRecord)
         EXPECT_EQ(l->store.ImportOk, c.rc == 0 ? 1 : 0);
         EXPECT_EQ(l->store.activeBasic().integer("Volume"), 33);
         EXPECT_EQ(l->store.activeBasic().text("CA_Company"), "vm");
-        EXPECT_EQ(l->store.ImportErrorText,
-                  c.rc ? QByteArray("When GSN value is 0, then DMAC value must be 0") : QByteArray());
+        EXPECT_EQ(l->store.ImportErrorText, c.rc ? QByteArray("When GSN value is 0, then DMAC value must be 0") : QByteArray());
     }
 }
 
@@ -94,9 +90,10 @@ TEST(LoadIni, SupplierFlagsFromTheFile)
     ConfigStore store;
     store.flags.SipOn = 1;
     store.flags.TvmsKind = 2;
-    LoadConfigIni(store, IniFile("[StbCfg]\nTVMSSupplier=5\nVLanSupplier=2\nIPVersion=1\nAcsSupplier=1\n"
-                                 "VPHSupplier=2\n"),
-                  nullptr);
+    LoadConfigIni(store,
+        IniFile("[StbCfg]\nTVMSSupplier=5\nVLanSupplier=2\nIPVersion=1\nAcsSupplier=1\n"
+                "VPHSupplier=2\n"),
+        nullptr);
     EXPECT_EQ(store.flags.SipOn, 1);
     EXPECT_EQ(store.flags.TvmsKind, 2);
     EXPECT_EQ(store.flags.VlanOn, 0);
@@ -111,8 +108,7 @@ TEST(LoadIni, UpCheckIntervalSurvivesTheRoundTrip)
     auto l = load("[StbCfg]\nUpCheckInterval=-1\n");
     EXPECT_EQ(l->store.activeBasic().integer("UpCheckInterval"), 4294967295LL);
     EXPECT_EQ(l->store.activeBasic().value("UpCheckInterval"), "-1");
-    EXPECT_EQ(load("[StbCfg]\nUpCheckInterval=4294967295\n")->store.activeBasic().integer("UpCheckInterval"),
-              4294967295LL);
+    EXPECT_EQ(load("[StbCfg]\nUpCheckInterval=4294967295\n")->store.activeBasic().integer("UpCheckInterval"), 4294967295LL);
 }
 
 TEST(LoadIni, SupplementaryRulesAndGates)
@@ -124,20 +120,20 @@ TEST(LoadIni, SupplementaryRulesAndGates)
         const char* errors;
     } cases[] = {
         {"[StbCfg]\nVLanSupplier=1\n[Vlan]\nVLANID_Dhcp=4096\nVLANPBIT_Drm=8\nVLANID_Drm=65536\n", readVlanFromIni, -1,
-         "  VLANID_Dhcp\r\n  VLANPBIT_Drm\r\n"},
+            "  VLANID_Dhcp\r\n  VLANPBIT_Drm\r\n"},
         {"[StbCfg]\nVLanSupplier=2\n[Vlan]\nVLANID_Other=4095\nVLANPBIT_Other=7\n", readVlanFromIni, 0, ""},
         {"[StbCfg]\nVLanSupplier=0\n[Vlan]\nVLANID_Other=5000\n", readVlanFromIni, 0, ""},
         {"[StbCfg]\nAcsSupplier=1\n[Acs]\nQFileUploadType=-1\n", readAcsFromIni, -1, "  QFileUploadType\r\n"},
         {"[StbCfg]\nAcsSupplier=1\n[Acs]\nQFileUploadType=3\n", readAcsFromIni, 0, ""},
         {"[StbCfg]\nVPHSupplier=1\n[VideoPhone]\nVideoBitRate=8192\nBrightness=15\n", readVideoPhoneSipFromIni, 0, ""},
-        {"[StbCfg]\nVPHSupplier=1\n[VideoPhone]\nVideoBitRate=8193\nContrast=-3\nWhiteness=16\n",
-         readVideoPhoneSipFromIni, -1, "  Whiteness\r\n  Contrast\r\n  VideoBitRate\r\n"},
+        {"[StbCfg]\nVPHSupplier=1\n[VideoPhone]\nVideoBitRate=8193\nContrast=-3\nWhiteness=16\n", readVideoPhoneSipFromIni, -1,
+            "  Whiteness\r\n  Contrast\r\n  VideoBitRate\r\n"},
         {"[StbCfg]\nTVMSSupplier=1\n[VideoPhone]\nVideoBitRate=9999\n", readVideoPhoneSipFromIni, 0, ""},
         {"[StbCfg]\nIPVersion=2\n[IPV6]\nMLDVersion=70000\n", readIpv6FromIni, 0, ""},
     };
     for (auto c : cases) {
         ConfigStore store;
-        const IniFile ini{QByteArray(c.file)};
+        const IniFile ini {QByteArray(c.file)};
         LoadConfigIni(store, ini, nullptr);
         EXPECT_EQ(c.reader(store, ini), c.rc) << c.file;
         EXPECT_EQ(store.ImportErrorText, QByteArray(c.errors)) << c.file;
@@ -148,7 +144,7 @@ TEST(LoadIni, NetAddressListOnlyOnTheSipPath)
 {
     const QByteArray sip = "[SIP]\nNetAddressList=10.0.0.0/8\nProxySvrAddr=proxy.example.com.cn.long\n"
                            "RegSvrAddr=reg.example.com.cn\nProxySvrPort=5070\n";
-    for (auto [vph, taken] : {std::pair{"1", false}, std::pair{"0", true}}) {
+    for (auto [vph, taken] : {std::pair {"1", false}, std::pair {"0", true}}) {
         ConfigStore store;
         store.live.sip.setText("NetAddressList", "kept");
         const IniFile ini("[StbCfg]\nTVMSSupplier=2\nVPHSupplier=" + QByteArray(vph) + "\n" + sip);
@@ -164,9 +160,7 @@ TEST(LoadIni, NetAddressListOnlyOnTheSipPath)
 TEST(LoadIni, UnicomRuleDecidesWhetherTheSectionIsRead)
 {
     const std::pair<const char*, bool> cases[] = {{"OperatorsCode=2\nMarketCode=100\n", true},
-                                                  {"OperatorsCode=2\nMarketCode=11\n", false},
-                                                  {"OperatorsCode=2\n", false},
-                                                  {"OperatorsCode=1\nMarketCode=1\n", false}};
+        {"OperatorsCode=2\nMarketCode=11\n", false}, {"OperatorsCode=2\n", false}, {"OperatorsCode=1\nMarketCode=1\n", false}};
     for (auto [keys, on] : cases) {
         ConfigStore store;
         const IniFile ini("[StbCfg]\n" + QByteArray(keys) + "[Unicom]\nreserved=r\nUSERID2=u\n");

@@ -1,5 +1,6 @@
-#include "config/Record.h"
 #include "config/RecordTables.h"
+#include "config/Comparison.h"
+#include "config/Record.h"
 
 #include <gtest/gtest.h>
 
@@ -28,17 +29,16 @@ TEST(RecordTables, EveryTableIsContiguousWithItsLength)
     const struct {
         RecordKind kind;
         uint32_t end;
-    } cases[] = {{RecordKind::Basic, 3992},   {RecordKind::Irdrm, 4080},   {RecordKind::Vmdrm, 4160},
-                 {RecordKind::Wvdrm, 4136},   {RecordKind::Smdrm, 4272},   {RecordKind::Icasdrm, 4380},
-                 {RecordKind::Ipv6, 660},     {RecordKind::Acs, 1552},     {RecordKind::Vlan, 64},
-                 {RecordKind::VideoPhone, 256}, {RecordKind::Sip, 768},    {RecordKind::Unicom, 2124}};
+    } cases[] = {{RecordKind::Basic, 3992}, {RecordKind::Irdrm, 4080}, {RecordKind::Vmdrm, 4160}, {RecordKind::Wvdrm, 4136},
+        {RecordKind::Smdrm, 4272}, {RecordKind::Icasdrm, 4380}, {RecordKind::Ipv6, 660}, {RecordKind::Acs, 1552},
+        {RecordKind::Vlan, 64}, {RecordKind::VideoPhone, 256}, {RecordKind::Sip, 768}, {RecordKind::Unicom, 2124}};
     for (auto c : cases) {
         const RecordTable& t = recordTable(c.kind);
         EXPECT_EQ(coveredEnd(t), c.end) << t.name;
         EXPECT_EQ(t.end, c.end) << t.name;
     }
-    const int layouts[][2] = {{0, 3992}, {2, 4080}, {3, 4160}, {5, 4136}, {6, 4272}, {7, 4380},
-                              {1, 3992}, {4, 3992}, {8, 3992}, {65535, 3992}};
+    const int layouts[][2]
+        = {{0, 3992}, {2, 4080}, {3, 4160}, {5, 4136}, {6, 4272}, {7, 4380}, {1, 3992}, {4, 3992}, {8, 3992}, {65535, 3992}};
     for (auto [drm, length] : layouts) {
         EXPECT_EQ(basicRecordLength(drm), uint32_t(length)) << drm;
         EXPECT_EQ(Record::basic(basicLayoutIndex(drm)).size(), uint32_t(length)) << drm;
@@ -59,21 +59,45 @@ TEST(RecordTables, KeysAreUniqueAndNumber283)
     EXPECT_TRUE(isKnownIniKey("VLANID_Other"));
     EXPECT_TRUE(isKnownIniKey("reserved"));
     EXPECT_FALSE(isKnownIniKey("vlanid_other")); // case-exact
-    EXPECT_FALSE(isKnownIniKey("VLANID_"));      // whole names only
+    EXPECT_FALSE(isKnownIniKey("VLANID_")); // whole names only
     EXPECT_FALSE(isKnownIniKey("Other*VLANID_Dhcp"));
 }
 
 TEST(RecordTables, DefaultsOfTheBasicBlock)
 {
     const std::pair<const char*, const char*> nonZero[] = {
-        {"TVStandard", "1"},         {"ConTimeout", "30"},     {"Volume", "75"},          {"HomePage", "http://"},
-        {"RtrTime", "1"},            {"ErrorRecoveryMode", "1"}, {"MD5EncodeFlag", "1"}, {"EraseLastFrame", "1"},
-        {"LSPriority", "1"},         {"IgmpVersion", "2"},     {"LSRecordTime", "30"},    {"RecvTimeOutLen", "60"},
-        {"ScreenTopOffset", "21"},   {"ScreenLeftOffset", "38"}, {"EpgWidth", "644"},     {"EpgHeight", "534"},
-        {"PvrSaveLen", "365"},       {"DiskQuota", "80"},      {"MarketCode", "0"},       {"EPGSizeType", "1"},
-        {"RecTimeBefore", "1"},      {"RecTimeAfter", "1"},    {"NoRecTimeOut", "30"},    {"RecSchShowTime", "10"},
-        {"STUNServPort", "3478"},    {"UpdateDefChannelNo", "990"}, {"SDStandard", "3750"}, {"HDStandard", "7200"},
-        {"ValidBandwidthRate", "75"}, {"AutoReboot", "1"},     {"MTU", "1500"},           {"WLAN_RFMode", "1"},
+        {"TVStandard", "1"},
+        {"ConTimeout", "30"},
+        {"Volume", "75"},
+        {"HomePage", "http://"},
+        {"RtrTime", "1"},
+        {"ErrorRecoveryMode", "1"},
+        {"MD5EncodeFlag", "1"},
+        {"EraseLastFrame", "1"},
+        {"LSPriority", "1"},
+        {"IgmpVersion", "2"},
+        {"LSRecordTime", "30"},
+        {"RecvTimeOutLen", "60"},
+        {"ScreenTopOffset", "21"},
+        {"ScreenLeftOffset", "38"},
+        {"EpgWidth", "644"},
+        {"EpgHeight", "534"},
+        {"PvrSaveLen", "365"},
+        {"DiskQuota", "80"},
+        {"MarketCode", "0"},
+        {"EPGSizeType", "1"},
+        {"RecTimeBefore", "1"},
+        {"RecTimeAfter", "1"},
+        {"NoRecTimeOut", "30"},
+        {"RecSchShowTime", "10"},
+        {"STUNServPort", "3478"},
+        {"UpdateDefChannelNo", "990"},
+        {"SDStandard", "3750"},
+        {"HDStandard", "7200"},
+        {"ValidBandwidthRate", "75"},
+        {"AutoReboot", "1"},
+        {"MTU", "1500"},
+        {"WLAN_RFMode", "1"},
     };
     std::map<std::string_view, std::string_view> expected;
     for (auto [k, v] : nonZero)
@@ -92,9 +116,16 @@ TEST(RecordTables, DefaultsOfTheBasicBlock)
 TEST(RecordTables, DefaultsOfTheOtherRecords)
 {
     const std::pair<const char*, const char*> nonZero[] = {
-        {"LogRecordInterval", "3600"}, {"LogUploadInterval", "3600"}, {"CallPort", "5060"}, {"CallRate", "384"},
-        {"VideoBitRate", "2048"},      {"ProxySvrPort", "5060"},     {"RegSvrPort", "5060"}, {"AutoMac", "1"},
-        {"ProductGroup", "001"},       {"MARKET", "default"},
+        {"LogRecordInterval", "3600"},
+        {"LogUploadInterval", "3600"},
+        {"CallPort", "5060"},
+        {"CallRate", "384"},
+        {"VideoBitRate", "2048"},
+        {"ProxySvrPort", "5060"},
+        {"RegSvrPort", "5060"},
+        {"AutoMac", "1"},
+        {"ProductGroup", "001"},
+        {"MARKET", "default"},
     };
     std::map<std::string_view, std::string_view> expected(std::begin(nonZero), std::end(nonZero));
     for (RecordKind k : allRecordKinds()) {
@@ -149,9 +180,27 @@ TEST(Record, GenericAccessByKey)
 
 TEST(Record, IniIntegerParsing)
 {
-    const std::pair<const char*, int32_t> cases[] = {{"12", 12},   {"-7", -7},  {"+5", 5},     {"12abc", 12},
-                                                     {"abc", 0},   {"", 0},     {" 42", 42},   {"4294967295", -1},
-                                                     {"0x10", 0},  {"-", 0},    {"2147483648", INT32_MIN}};
+    const std::pair<const char*, int32_t> cases[] = {{"12", 12}, {"-7", -7}, {"+5", 5}, {"12abc", 12}, {"abc", 0}, {"", 0},
+        {" 42", 42}, {"4294967295", -1}, {"0x10", 0}, {"-", 0}, {"2147483648", INT32_MIN}};
     for (auto [text, value] : cases)
         EXPECT_EQ(parseIniInteger(text), value) << text;
+}
+
+TEST(Comparison, ListsTheKeysThatDiffer)
+{
+    Record sent = Record::basic(basicLayoutIndex(2));
+    Record back = sent;
+    sent.setInteger("NetType", 1);
+    sent.setText("HomePage", "http://a");
+    back.setText("HomePage", "http://a");
+    back.bytes()[622 + 20] = 'x'; // behind the terminator: not part of the text
+    back.setText("CA_PIN", "9");
+    back.setInteger("Volume", 5); // not in the list
+    QByteArray list;
+    EXPECT_FALSE(appendDifferences(comparisonKeys(RecordKind::Basic), sent, back, list));
+    EXPECT_FALSE(appendDifferences(comparisonKeys(RecordKind::Irdrm), sent, back, list));
+    EXPECT_EQ(list, "  NetType\r\n  CA_PIN\r\n");
+    list.clear();
+    EXPECT_TRUE(appendDifferences(comparisonKeys(RecordKind::Basic), sent, sent, list));
+    EXPECT_TRUE(list.isEmpty());
 }

@@ -1,7 +1,7 @@
+#include "config/Validation.h"
 #include "ImportTestSupport.h"
 #include "common/Translations.h"
 #include "config/ConfigTexts.h"
-#include "config/Validation.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +45,14 @@ TEST(ScanParameterIni, LineRules)
 TEST(CheckColourKey, Rules)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"", nullptr},          {"0x00ff00", nullptr},           {"0xABCDEF", nullptr},
-        {"0X00FF00", text::ColourKeyPrefix}, {"0x00ff0g", text::ColourKeyHex}, {"0xFF00", text::ColourKeyLength},
-        {"0x00ff000", text::ColourKeyLength}, {"1x00ff00", text::ColourKeyPrefix},
+        {"", nullptr},
+        {"0x00ff00", nullptr},
+        {"0xABCDEF", nullptr},
+        {"0X00FF00", text::ColourKeyPrefix},
+        {"0x00ff0g", text::ColourKeyHex},
+        {"0xFF00", text::ColourKeyLength},
+        {"0x00ff000", text::ColourKeyLength},
+        {"1x00ff00", text::ColourKeyPrefix},
     };
     for (auto [value, message] : cases) {
         Record r = Record::basic(0);
@@ -82,11 +87,20 @@ TEST(CheckBasicForDisplay, RangesAndLabels)
         int64_t value;
         const char* label; // nullptr: valid
     } cases[] = {
-        {"PvrSaveLen", 0, "PvrSaveLen   "},     {"PvrSaveLen", 1001, "PvrSaveLen   "}, {"PvrSaveLen", 1, nullptr},
-        {"PvrSaveLen", 1000, nullptr},          {"NoRecTimeOut", 9, "NoRecTimeOut   "}, {"NoRecTimeOut", 101, "NoRecTimeOut   "},
-        {"NoRecTimeOut", 100, nullptr},         {"NetType", 2, "NetType   "},     {"NetType", 4, nullptr},
-        {"VLanSupplier", 3, "VLANSupplier   "}, {"MoCASupplier", 2, "MoCASupplier   "}, {"Volume", 101, "Volume   "},
-        {"DRMSupplier", 8, "DRMSupplier   "},   {"TimeZone", 79, nullptr},
+        {"PvrSaveLen", 0, "PvrSaveLen   "},
+        {"PvrSaveLen", 1001, "PvrSaveLen   "},
+        {"PvrSaveLen", 1, nullptr},
+        {"PvrSaveLen", 1000, nullptr},
+        {"NoRecTimeOut", 9, "NoRecTimeOut   "},
+        {"NoRecTimeOut", 101, "NoRecTimeOut   "},
+        {"NoRecTimeOut", 100, nullptr},
+        {"NetType", 2, "NetType   "},
+        {"NetType", 4, nullptr},
+        {"VLanSupplier", 3, "VLANSupplier   "},
+        {"MoCASupplier", 2, "MoCASupplier   "},
+        {"Volume", 101, "Volume   "},
+        {"DRMSupplier", 8, "DRMSupplier   "},
+        {"TimeZone", 79, nullptr},
     };
     for (auto c : cases) {
         Record r = Record::basic(0);
@@ -143,12 +157,42 @@ TEST(ApplyLineIni, MergesListedKeysFromTheReference)
     EXPECT_STREQ(sink.messages.value(0).source, text::LineBasicIncorrect);
 }
 
+TEST(ApplyLineIni, VideoPhoneStepChecksAndKeepsTheStbNetAddressList)
+{
+    const QByteArray file = "[StbCfg]\nVPHSupplier=1\n[VideoPhone]\nContrast=20\nCallPort=5070\n[SIP]\n"
+                            "NetAddressList=10.0.0.0/8\nVPUserNo=8001\n[Other]\nGSN=1\n";
+    for (int stbType : {1, 0}) {
+        bw::config::ConfigStore store;
+        store.flags.g_iStbType = stbType;
+        store.flags.SipOn = 1;
+        store.readBack.videoPhone.setInteger("Contrast", 20);
+        store.readBack.videoPhone.setInteger("CallPort", 5070);
+        store.readBack.sip.setText("VPUserNo", "8001");
+        store.readBack.sip.setText("NetAddressList", stbType ? "" : "10.0.0.0/8");
+        store.live.sip.setText("NetAddressList", "stb");
+        Record other(RecordKind::Other);
+        bw::RecordingSink sink;
+        EXPECT_EQ(ApplyLineIni(store, file, other, sink), stbType ? -1 : 0);
+        EXPECT_EQ(store.live.sip.text("VPUserNo"), "8001");
+        EXPECT_EQ(store.live.sip.text("NetAddressList"), stbType ? "stb" : "10.0.0.0/8");
+        EXPECT_EQ(store.live.videoPhone.integer("CallPort"), stbType ? 5070 : 0);
+        if (stbType) {
+            ASSERT_EQ(sink.messages.size(), 1);
+            EXPECT_EQ(
+                sink.messages[0].english(), QString::fromUtf8(text::LineVideoPhoneIncorrect) + QStringLiteral("  Contrast\r\n"));
+        }
+    }
+}
+
 TEST(ConfigTexts, EveryTextHasItsChinese)
 {
     EXPECT_EQ(bwtest::untranslated(text::kContext, text::kAll), QStringList());
     bw::LanguageSwitch zh;
     ASSERT_TRUE(zh.set(bw::Language::Chinese));
     EXPECT_EQ(text::message(text::NoValue, bw::Icon::Error, {QStringLiteral("TVStandard")}).text(),
-              QString::fromUtf8("错误: 导入ini文件中的配置项<TVStandard>未赋值"));
-    EXPECT_EQ(text::translatedBytes(text::GsnDmac), QByteArray("\xb5\xb1GSN\xd6\xb5\xce\xaa" "0\xca\xb1, DMAC\xd6\xb5\xb1\xd8\xd0\xeb\xce\xaa" "0"));
+        QString::fromUtf8("错误: 导入ini文件中的配置项<TVStandard>未赋值"));
+    EXPECT_EQ(text::translatedBytes(text::GsnDmac),
+        QByteArray("\xb5\xb1GSN\xd6\xb5\xce\xaa"
+                   "0\xca\xb1, DMAC\xd6\xb5\xb1\xd8\xd0\xeb\xce\xaa"
+                   "0"));
 }
