@@ -33,12 +33,12 @@ namespace {
 class QuietReporter : public bw::Reporter {
 public:
     int show(const bw::Message&) override { return 1; }
-    void status(const bw::Message&) override {}
-    void caption(bw::Control, const bw::Message&) override {}
-    void enable(bw::Control, bool) override {}
-    void label(bw::Label, const QString&) override {}
-    void clearAndFocus(bw::Control) override {}
-    void refresh(bw::Refresh) override {}
+    void status(const bw::Message&) override { }
+    void caption(bw::Control, const bw::Message&) override { }
+    void enable(bw::Control, bool) override { }
+    void label(bw::Label, const QString&) override { }
+    void clearAndFocus(bw::Control) override { }
+    void refresh(bw::Refresh) override { }
 };
 
 stbsim::SimProfile everySupplier(uint32_t passwordAnswer)
@@ -98,8 +98,8 @@ struct Bench {
         auto reread = [&] { pingPong(rawLink, cmd::ReadBasicConfig, nullptr, 4380); };
         reread();
         pingPong(rawLink, cmd::WriteBasicConfig, &records[cmd::ReadBasicConfig], 0);
-        const std::pair<uint16_t, uint16_t> writes[] = {{cmd::WriteIpv6, cmd::ReadIpv6}, {cmd::WriteAcs, cmd::ReadAcs},
-                                                        {cmd::WriteVlan, cmd::ReadVlan}};
+        const std::pair<uint16_t, uint16_t> writes[]
+            = {{cmd::WriteIpv6, cmd::ReadIpv6}, {cmd::WriteAcs, cmd::ReadAcs}, {cmd::WriteVlan, cmd::ReadVlan}};
         for (auto [write, read] : writes) {
             reread();
             pingPong(rawLink, write, &records[read], 0);
@@ -115,7 +115,7 @@ struct Bench {
     stbsim::StbSimulator sim;
     std::map<uint16_t, std::vector<uint8_t>> records;
     bw::link::LinkContext rawContext, toolContext;
-    bw::link::StbLink rawLink{rawContext}, toolLink{toolContext};
+    bw::link::StbLink rawLink {rawContext}, toolLink {toolContext};
     QuietReporter reporter;
     bw::FastClock clock; // the 2 s and 3 s pauses of the write take no time
     bw::config::ConfigStore store;
@@ -154,14 +154,16 @@ void BM_FullRead(benchmark::State& st)
 {
     Bench b(uint32_t(st.range(0)));
     bw::site::ConfigReader reader(b.toolLink, b.store, b.state, b.reporter);
-    compare(st, [&] { b.rawRead(); }, [&] { return reader.ReadStbConfiguration(); }, 7);
+    compare(
+        st, [&] { b.rawRead(); }, [&] { return reader.ReadStbConfiguration(); }, 7);
 }
 
 void BM_FullWriteWithReadBack(benchmark::State& st)
 {
     Bench b(uint32_t(st.range(0)));
     bw::site::ConfigWriter writer(b.toolLink, b.store, b.state, b.reporter, b.clock);
-    compare(st, [&] { b.rawWrite(); }, [&] { return writer.WriteStbConfiguration() == bw::site::WriteOutcome::Written; }, 20);
+    compare(
+        st, [&] { b.rawWrite(); }, [&] { return writer.WriteStbConfiguration() == bw::site::WriteOutcome::Written; }, 20);
 }
 
 } // namespace

@@ -12,8 +12,8 @@ int CliReporter::show(const Message& message)
     if (message.icon == Icon::Error)
         ++m_errors;
     if (m_json)
-        m_messages.append(QJsonObject{{QStringLiteral("icon"), kind}, {QStringLiteral("text"), message.text()},
-                                      {QStringLiteral("source"), message.english()}});
+        m_messages.append(QJsonObject {{QStringLiteral("icon"), kind}, {QStringLiteral("text"), message.text()},
+            {QStringLiteral("source"), message.english()}});
     else
         m_out << '[' << kind << "] " << message.text().trimmed() << Qt::endl;
     return 1; // questions are answered yes: the command line asked for the operation
@@ -25,6 +25,9 @@ void CliReporter::status(const Message& text)
         m_out << "  .. " << text.text() << Qt::endl;
 }
 
-void CliReporter::label(Label which, const QString& text) { m_labels.insert(QLatin1String(labelName(which)), text); }
+void CliReporter::label(Label which, const QString& text)
+{
+    m_labels.insert(QLatin1String(labelName(which)), text);
+}
 
 } // namespace bw::cli

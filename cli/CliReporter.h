@@ -20,11 +20,11 @@ public:
     }
     int show(const Message& message) override;
     void status(const Message& text) override;
-    void caption(Control, const Message&) override {}
-    void enable(Control, bool) override {}
+    void caption(Control, const Message&) override { }
+    void enable(Control, bool) override { }
     void label(Label which, const QString& text) override;
-    void clearAndFocus(Control) override {}
-    void refresh(Refresh) override {}
+    void clearAndFocus(Control) override { }
+    void refresh(Refresh) override { }
 
     bool json() const { return m_json; }
     QJsonArray messages() const { return m_messages; }

@@ -14,10 +14,9 @@ namespace {
 
 QJsonObject sessionJson(CliSession& s)
 {
-    return {{QStringLiteral("connected"), s.link().isOpen()},
-            {QStringLiteral("stbType"), fromGbk(s.state().stbTypeString())},
-            {QStringLiteral("enciphered"), s.link().isEncrypted()},
-            {QStringLiteral("keyVersion"), s.link().context().keyVersion.load()}};
+    return {{QStringLiteral("connected"), s.link().isOpen()}, {QStringLiteral("stbType"), fromGbk(s.state().stbTypeString())},
+        {QStringLiteral("enciphered"), s.link().isEncrypted()},
+        {QStringLiteral("keyVersion"), s.link().context().keyVersion.load()}};
 }
 
 config::PathChooser pathOf(const QString& path)
@@ -92,9 +91,7 @@ int runWrite(CliContext& ctx)
     QStringList lines;
     int code = ExitOk;
     switch (outcome) {
-    case site::WriteOutcome::Written:
-        lines << QStringLiteral("written and read back: no parameter rewritten");
-        break;
+    case site::WriteOutcome::Written: lines << QStringLiteral("written and read back: no parameter rewritten"); break;
     case site::WriteOutcome::Rewritten:
         lines << QStringLiteral("parameters rewritten by the STB:");
         for (const QString& key : rewritten)
@@ -102,9 +99,7 @@ int runWrite(CliContext& ctx)
         code = ExitRewritten;
         break;
     case site::WriteOutcome::NotStarted:
-    case site::WriteOutcome::Failed:
-        code = s.link().isOpen() ? ExitRefused : ExitFailed;
-        break;
+    case site::WriteOutcome::Failed: code = s.link().isOpen() ? ExitRefused : ExitFailed; break;
     }
     result.insert(QStringLiteral("written"), outcome == site::WriteOutcome::Written || outcome == site::WriteOutcome::Rewritten);
     return s.finish(code, result, lines);

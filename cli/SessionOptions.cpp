@@ -14,7 +14,10 @@ CliSession::CliSession(CliContext& ctx)
     config::registerRecordConversions(ctx.link);
 }
 
-CliSession::~CliSession() { close(); }
+CliSession::~CliSession()
+{
+    close();
+}
 
 bool CliSession::parse(const char* usage)
 {

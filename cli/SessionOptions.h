@@ -16,9 +16,9 @@ namespace bw::cli {
 // Exit codes of the STB commands.
 enum Exit : int {
     ExitOk = 0,
-    ExitFailed = 1,    // no session, or an exchange failed
+    ExitFailed = 1, // no session, or an exchange failed
     ExitUsage = 2,
-    ExitRefused = 4,   // the STB refused what was asked
+    ExitRefused = 4, // the STB refused what was asked
     ExitRewritten = 5, // written, but the STB rewrote parameters
 };
 

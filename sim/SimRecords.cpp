@@ -30,7 +30,10 @@ bool setAll(Record& record, const QJsonObject& values, const QString& name, std:
     return true;
 }
 
-std::vector<uint8_t> bytesOf(const Record& r) { return {r.bytes().begin(), r.bytes().end()}; }
+std::vector<uint8_t> bytesOf(const Record& r)
+{
+    return {r.bytes().begin(), r.bytes().end()};
+}
 
 } // namespace
 

@@ -15,7 +15,10 @@ namespace t = site_text;
 using namespace bw::config;
 using namespace bw::link;
 
-int normaliseTvStandard(int value) { return (value >= 1 && value <= 11) || value == 99 ? value : 99; }
+int normaliseTvStandard(int value)
+{
+    return (value >= 1 && value <= 11) || value == 99 ? value : 99;
+}
 
 ConfigWriter::ConfigWriter(StbLink& link, ConfigStore& store, SessionState& state, Reporter& reporter, Clock& clock)
     : m_link(link)
@@ -38,11 +41,14 @@ WriteOutcome ConfigWriter::failed(const char* text, bool disableControls)
     if (disableControls)
         m_reporter.enable(Control::ConfigControls, false);
     if (text)
-        m_reporter.show(Message{t::kContext, text, Icon::Error, {}});
+        m_reporter.show(Message {t::kContext, text, Icon::Error, {}});
     return WriteOutcome::Failed;
 }
 
-bool ConfigWriter::writeOne(RecordKind kind) { return WriteSupplementaryRecord(m_link, m_store, kind) == 1; }
+bool ConfigWriter::writeOne(RecordKind kind)
+{
+    return WriteSupplementaryRecord(m_link, m_store, kind) == 1;
+}
 
 WriteOutcome ConfigWriter::WriteStbConfiguration(const WriteHooks& hooks)
 {
@@ -61,7 +67,7 @@ WriteOutcome ConfigWriter::WriteStbConfiguration(const WriteHooks& hooks)
     if (!checked)
         return WriteOutcome::NotStarted;
     if (live.text("MacAddr").isEmpty()) {
-        m_reporter.show(Message{t::kContext, t::MacEmpty, Icon::Error, {}});
+        m_reporter.show(Message {t::kContext, t::MacEmpty, Icon::Error, {}});
         return WriteOutcome::NotStarted;
     }
     return writeRecords(Wording::Site);
@@ -71,7 +77,7 @@ WriteOutcome ConfigWriter::productionWrite()
 {
     const QString address = m_state.address();
     if (address.isEmpty() || address == QLatin1String("0.0.0.0")) {
-        m_reporter.show(Message{t::kContext, t::ProNoAddress, Icon::Error, {}});
+        m_reporter.show(Message {t::kContext, t::ProNoAddress, Icon::Error, {}});
         return WriteOutcome::NotStarted;
     }
     return writeRecords(Wording::Production);
@@ -155,20 +161,20 @@ WriteOutcome ConfigWriter::writeRecords(Wording wording)
         same = CompareReadBack(reader, m_store, list);
     } else {
         if (!reader.ReadBack()) {
-            m_reporter.show(Message{t::kContext, t::ProReadBackFail, Icon::Error, {}});
+            m_reporter.show(Message {t::kContext, t::ProReadBackFail, Icon::Error, {}});
             return WriteOutcome::Failed;
         }
         same = CompareWithLineIni(m_store, m_reporter, list);
     }
     m_state.setRewrittenParameterList(list);
     if (same == 1) {
-        m_reporter.show(Message{t::kContext, t::WriteDone, Icon::Information, {}});
+        m_reporter.show(Message {t::kContext, t::WriteDone, Icon::Information, {}});
         return WriteOutcome::Written;
     }
     if (site)
-        m_reporter.show(Message{t::kContext, t::WriteRewritten, Icon::Information, {}});
+        m_reporter.show(Message {t::kContext, t::WriteRewritten, Icon::Information, {}});
     else
-        m_reporter.show(Message{t::kContext, t::ProRewritten, Icon::Information, {QString::fromLatin1(list)}});
+        m_reporter.show(Message {t::kContext, t::ProRewritten, Icon::Information, {QString::fromLatin1(list)}});
     return WriteOutcome::Rewritten;
 }
 

@@ -11,7 +11,10 @@ KeepAlive::KeepAlive(link::StbLink& link, Clock& clock, std::chrono::millisecond
 {
 }
 
-KeepAlive::~KeepAlive() { stop(); }
+KeepAlive::~KeepAlive()
+{
+    stop();
+}
 
 void KeepAlive::start()
 {

@@ -27,7 +27,7 @@ struct ToggleRow {
 };
 
 // Results 0-5 of the telnet command.
-constexpr std::array<ToggleRow, 6> kTelnetRows{{
+constexpr std::array<ToggleRow, 6> kTelnetRows {{
     {t::TelnetStarted, t::ProTelnetStarted, true, false},
     {t::TelnetStartFailed, t::ProTelnetStartFailed, false, true},
     {t::TelnetAlreadyStarted, t::TelnetAlreadyStarted, true, false},
@@ -37,7 +37,7 @@ constexpr std::array<ToggleRow, 6> kTelnetRows{{
 }};
 
 // Results 0-5 of the RPCAP command (site page only).
-constexpr std::array<ToggleRow, 6> kRpcapRows{{
+constexpr std::array<ToggleRow, 6> kRpcapRows {{
     {t::RpcapOpened, t::RpcapOpened, true, false},
     {t::RpcapOpenFailed, t::RpcapOpenFailed, false, true},
     {t::RpcapAlreadyOpen, t::RpcapAlreadyOpen, true, false},
@@ -46,7 +46,10 @@ constexpr std::array<ToggleRow, 6> kRpcapRows{{
     {t::RpcapAlreadyClosed, t::RpcapAlreadyClosed, false, false},
 }};
 
-Message siteMessage(const char* text, Icon icon) { return Message{t::kContext, text, icon, {}}; }
+Message siteMessage(const char* text, Icon icon)
+{
+    return Message {t::kContext, text, icon, {}};
+}
 
 } // namespace
 
@@ -58,8 +61,14 @@ Maintenance::Maintenance(StbLink& link, SessionState& state, Reporter& reporter,
 {
 }
 
-void Maintenance::showError(const char* message) { m_reporter.show(siteMessage(message, Icon::Error)); }
-void Maintenance::showInfo(const char* message) { m_reporter.show(siteMessage(message, Icon::Information)); }
+void Maintenance::showError(const char* message)
+{
+    m_reporter.show(siteMessage(message, Icon::Error));
+}
+void Maintenance::showInfo(const char* message)
+{
+    m_reporter.show(siteMessage(message, Icon::Information));
+}
 
 void Maintenance::setCaption(Control control, const char* text)
 {
@@ -73,7 +82,7 @@ void Maintenance::linkLost(const char* message)
     m_state.configAllowed = false;
     setCaption(Control::TelnetButton, t::StartTelnet);
     if (site()) {
-        m_reporter.status(Message{session_text::kContext, session_text::Idle, Icon::Information, {}});
+        m_reporter.status(Message {session_text::kContext, session_text::Idle, Icon::Information, {}});
         m_reporter.refresh(Refresh::DisconnectedLook);
         m_reporter.refresh(Refresh::ClearResults);
     } else {
@@ -92,7 +101,7 @@ void Maintenance::sessionEnded(const char* message)
         m_reporter.refresh(Refresh::ClearResults);
         m_reporter.refresh(Refresh::DisconnectedLook);
         setCaption(Control::TelnetButton, t::StartTelnet);
-        m_reporter.status(Message{session_text::kContext, session_text::Idle, Icon::Information, {}});
+        m_reporter.status(Message {session_text::kContext, session_text::Idle, Icon::Information, {}});
         showInfo(message);
     } else {
         showInfo(message);
@@ -129,7 +138,10 @@ bool Maintenance::restart()
                   : endingCommand(cmd::Restart, t::ProRestartSendFailed, t::RecvFailedPro, t::Restarted);
 }
 
-bool Maintenance::shutdown() { return endingCommand(cmd::Shutdown, t::ShutdownSendFailed, t::RecvFailedPro, t::ShutDown); }
+bool Maintenance::shutdown()
+{
+    return endingCommand(cmd::Shutdown, t::ShutdownSendFailed, t::RecvFailedPro, t::ShutDown);
+}
 
 bool Maintenance::clearConfig()
 {
@@ -234,8 +246,8 @@ std::optional<SelfCheckRecord> Maintenance::selfCheck(int stbKind)
     m_reporter.label(Label::Usb1, usbText(record.usb1));
     m_reporter.label(Label::Usb2, usbText(record.usb2));
     m_reporter.label(Label::SmartCard, smartCardText(record.smartCard));
-    m_reporter.label(Label::UsbCount, record.usbCount == -1 ? siteMessage(t::UsbCheckError, Icon::Error).text()
-                                                           : QString::number(record.usbCount));
+    m_reporter.label(Label::UsbCount,
+        record.usbCount == -1 ? siteMessage(t::UsbCheckError, Icon::Error).text() : QString::number(record.usbCount));
     return record;
 }
 
@@ -279,15 +291,15 @@ ProductionCheckResult Maintenance::productionCheck(bool extendedRecord, const Sn
     m_reporter.label(Label::Usb1, usbText(check.usb1));
     m_reporter.label(Label::Usb2, usbText(check.usb2));
     m_reporter.label(Label::SmartCard, smartCardText(check.smartCard));
-    m_reporter.label(Label::UsbCount, check.usbCount == -1 ? siteMessage(t::ProUsbCheckError, Icon::Error).text()
-                                                           : QString::number(check.usbCount));
+    m_reporter.label(Label::UsbCount,
+        check.usbCount == -1 ? siteMessage(t::ProUsbCheckError, Icon::Error).text() : QString::number(check.usbCount));
     const char* net = netTypeName(basic.integer("NetType"));
     m_reporter.label(Label::NetType, net ? QString::fromLatin1(net) : siteMessage(t::NetTypeUnknown, Icon::Error).text());
     m_reporter.label(Label::IpAddr, fromGbk(basic.text("IpAddr")));
     m_reporter.label(Label::HomePage, fromGbk(basic.text("HomePage")));
     // The SN is the text at the first byte of the answer's basic block.
-    const QByteArray sn(reinterpret_cast<const char*>(body.data()),
-                        std::find(body.begin(), body.begin() + kBasicBlockLength, 0) - body.begin());
+    const QByteArray sn(
+        reinterpret_cast<const char*>(body.data()), std::find(body.begin(), body.begin() + kBasicBlockLength, 0) - body.begin());
     m_reporter.label(Label::Sn, fromGbk(sn));
     if (extendedRecord) {
         m_reporter.label(Label::BlockStatus, fromGbk(check.blockStatus));

@@ -32,7 +32,7 @@ enum class ToggleAction : uint32_t { Start = 0, Stop = 1 };
 
 class Maintenance {
 public:
-    static constexpr std::chrono::milliseconds kFormatWait{30000};
+    static constexpr std::chrono::milliseconds kFormatWait {30000};
 
     Maintenance(link::StbLink& link, SessionState& state, Reporter& reporter, MaintenancePage page);
 

@@ -42,7 +42,7 @@ bool receiveAnnouncedText(StbLink& link, uint32_t length, QByteArray& text)
 {
     if (length > kMaxAnnouncedText)
         return false;
-    std::array<char, kMaxAnnouncedText + 1> buffer{};
+    std::array<char, kMaxAnnouncedText + 1> buffer {};
     if (link.Receive(buffer.data(), length, 0) != 0)
         return false;
     text = QByteArray(buffer.data()); // up to the first zero byte
@@ -51,7 +51,7 @@ bool receiveAnnouncedText(StbLink& link, uint32_t length, QByteArray& text)
 
 int compareKeyVersion(const char* stbText, uint32_t length)
 {
-    std::array<char, kMaxAnnouncedText + 1> ours{};
+    std::array<char, kMaxAnnouncedText + 1> ours {};
     std::memcpy(ours.data(), kToolKeyVersion, sizeof kToolKeyVersion);
     for (uint32_t i = 0; i < length && i < ours.size(); ++i) {
         const int diff = int(int8_t(ours[i])) - int(int8_t(stbText[i]));
@@ -70,7 +70,7 @@ KeyVersionOutcome negotiateKeyVersion(StbLink& link)
     if (!h || h->code != kKeyVersionAnswer)
         return KeyVersionOutcome::ReceiveFailed;
     const uint32_t length = h->length;
-    std::array<char, kMaxAnnouncedText + 1> stb{};
+    std::array<char, kMaxAnnouncedText + 1> stb {};
     if (length > kMaxAnnouncedText || link.Receive(stb.data(), length, 0) != 0)
         return KeyVersionOutcome::ReceiveFailed;
     if (compareKeyVersion(stb.data(), length) < 0)

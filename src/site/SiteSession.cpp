@@ -11,14 +11,22 @@ namespace t = session_text;
 
 namespace {
 
-Message sessionMessage(const char* text, Icon icon = Icon::Error) { return Message{t::kContext, text, icon, {}}; }
+Message sessionMessage(const char* text, Icon icon = Icon::Error)
+{
+    return Message {t::kContext, text, icon, {}};
+}
 
-QString translated(const char* text) { return sessionMessage(text).text(); }
-
+QString translated(const char* text)
+{
+    return sessionMessage(text).text();
+}
 
 } // namespace
 
-const char* sessionStatusText(const SessionState& state) { return state.sessionUp ? t::KeepConnect : t::Idle; }
+const char* sessionStatusText(const SessionState& state)
+{
+    return state.sessionUp ? t::KeepConnect : t::Idle;
+}
 
 SiteSession::SiteSession(link::StbLink& link, SessionState& state, Reporter& reporter, Clock& clock)
     : m_link(link)
@@ -28,7 +36,10 @@ SiteSession::SiteSession(link::StbLink& link, SessionState& state, Reporter& rep
 {
 }
 
-SiteSession::~SiteSession() { m_keepAlive.stop(); }
+SiteSession::~SiteSession()
+{
+    m_keepAlive.stop();
+}
 
 bool SiteSession::checkInput(const SiteConnectInput& input, QString& address)
 {
@@ -116,19 +127,14 @@ ConnectResult SiteSession::connect(const SiteConnectInput& input, Language langu
     }
     if (pw.answer == 4) {
         switch (negotiateKeyVersion(m_link)) {
-        case KeyVersionOutcome::SendFailed:
-            failLogin(t::KeyVersionSendFailed);
-            return ConnectResult::Failed;
-        case KeyVersionOutcome::ReceiveFailed:
-            failLogin(t::KeyVersionReceiveFailed);
-            return ConnectResult::Failed;
+        case KeyVersionOutcome::SendFailed: failLogin(t::KeyVersionSendFailed); return ConnectResult::Failed;
+        case KeyVersionOutcome::ReceiveFailed: failLogin(t::KeyVersionReceiveFailed); return ConnectResult::Failed;
         case KeyVersionOutcome::StbNewer:
             // After a refused key version the page is idle again, as after every failure.
             failLogin(t::KeyVersionNewer);
             return ConnectResult::Failed;
         case KeyVersionOutcome::Enciphered:
-        case KeyVersionOutcome::Plain:
-            break;
+        case KeyVersionOutcome::Plain: break;
         }
         m_link.context().connectedFlag = 1;
         m_keepAlive.start();
@@ -179,7 +185,7 @@ void SiteSession::queryType(Language language)
         return;
     }
     m_state.setStbTypeString(type.text);
-    m_reporter.label(Label::StbType, Message{t::kContext, t::TypeIs, Icon::Information, {fromGbk(type.text)}}.text());
+    m_reporter.label(Label::StbType, Message {t::kContext, t::TypeIs, Icon::Information, {fromGbk(type.text)}}.text());
     m_state.sessionUp = 1;
     m_state.configAllowed = true;
 }
@@ -195,7 +201,7 @@ void SiteSession::disconnect()
     m_passwordPending = false;
     m_reporter.refresh(Refresh::ClearResults);
     m_reporter.refresh(Refresh::DisconnectedLook);
-    m_reporter.caption(Control::TelnetButton, Message{site_text::kContext, site_text::StartTelnet, Icon::Information, {}});
+    m_reporter.caption(Control::TelnetButton, Message {site_text::kContext, site_text::StartTelnet, Icon::Information, {}});
     m_reporter.status(sessionMessage(t::Idle));
 }
 

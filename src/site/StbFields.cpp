@@ -16,8 +16,8 @@ using namespace bw::link;
 SupplierFields SupplierFields::of(const Record& basic)
 {
     return {basic.integer("VPHSupplier"), basic.integer("TVMSSupplier"), basic.integer("VLanSupplier"),
-            basic.integer("AcsSupplier"),  basic.integer("IPVersion"),
-            unicomRule(basic.integer("OperatorsCode"), basic.text("MarketCode"))};
+        basic.integer("AcsSupplier"), basic.integer("IPVersion"),
+        unicomRule(basic.integer("OperatorsCode"), basic.text("MarketCode"))};
 }
 
 StbFieldReader::StbFieldReader(StbLink& link, Reporter& reporter)

@@ -53,14 +53,14 @@ TEST_F(CliTest, CommandsAndExitCodes)
     const CliCase cases[] = {
         {"connect", {}, {QStringLiteral("connect")}, 0, "STB type: The connected STB Type is : SIM-STB V1.0.0"},
         {"wrong password", [](auto& p) { p.password = "999"; }, {QStringLiteral("connect")}, 1,
-         "[error] System Password may be error, Please input again !"},
+            "[error] System Password may be error, Please input again !"},
         {"telnet on", {}, {QStringLiteral("telnet"), QStringLiteral("on")}, 0, "[info] Starting Telnet successful !"},
         {"telnet refused", result(cmd::Telnet, 1), {QStringLiteral("telnet"), QStringLiteral("on")}, 4,
-         "[error] Starting Telnet failed !"},
-        {"rpcap in Chinese", {}, {QStringLiteral("rpcap"), QStringLiteral("off"), QStringLiteral("--lang"), QStringLiteral("zh")}, 0,
-         "[info] RPCAP功能已经关闭"},
+            "[error] Starting Telnet failed !"},
+        {"rpcap in Chinese", {}, {QStringLiteral("rpcap"), QStringLiteral("off"), QStringLiteral("--lang"), QStringLiteral("zh")},
+            0, "[info] RPCAP功能已经关闭"},
         {"format refused", result(cmd::FormatDisk, 1), {QStringLiteral("format-disk")}, 4,
-         "[error] Format disk failed, can't be continue to config!"},
+            "[error] Format disk failed, can't be continue to config!"},
         {"restart", {}, {QStringLiteral("restart")}, 0, "[info] Remote STB is restarted already !"},
         {"self check not run", {}, {QStringLiteral("selfcheck")}, 4, "[error] Processing Self Check is failed !"},
         {"telnet needs on or off", {}, {QStringLiteral("telnet")}, 2, "usage: boxwright-cli telnet on|off"},
@@ -92,7 +92,7 @@ protected:
     {
         QString out, err;
         QTextStream o(&out), e(&err);
-        bw::cli::CliContext ctx{{}, o, e, {}, {}, QStringLiteral("selfinfo.ini")};
+        bw::cli::CliContext ctx {{}, o, e, {}, {}, QStringLiteral("selfinfo.ini")};
         ctx.clock = &clock;
         ctx.args = args << QStringLiteral("--ip") << QStringLiteral("127.0.0.1") << QStringLiteral("--port")
                         << QString::number(sim->port()) << QStringLiteral("--password") << QStringLiteral("123456");
@@ -128,7 +128,7 @@ TEST_F(CliInProcess, ReadEditWriteRoundTrip)
     r = run(bw::cli::runWrite, {file, QStringLiteral("--json")});
     EXPECT_EQ(r.exitCode, 5) << r.out.toStdString();
     const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8()).object();
-    EXPECT_EQ(json.value(QStringLiteral("rewritten")).toArray(), QJsonArray{QStringLiteral("HomePage")});
+    EXPECT_EQ(json.value(QStringLiteral("rewritten")).toArray(), QJsonArray {QStringLiteral("HomePage")});
     EXPECT_EQ(json.value(QStringLiteral("exitCode")).toInt(), 5);
 }
 

@@ -25,8 +25,14 @@ using Codes = std::vector<uint16_t>;
 
 namespace {
 
-QString siteError(const char* s) { return error(t::kContext, s); }
-QString siteInfo(const char* s) { return info(t::kContext, s); }
+QString siteError(const char* s)
+{
+    return error(t::kContext, s);
+}
+QString siteInfo(const char* s)
+{
+    return info(t::kContext, s);
+}
 
 // A simulated STB holding the configuration given as JSON records of keys and values, e.g.
 // R"({"Basic": {"IPVersion": 1}, "Vlan": {"VLANID_Dhcp": 7}})". Every record is present.
@@ -41,7 +47,7 @@ stbsim::SimProfile configured(const char* json, uint32_t passwordAnswer = 0)
     config.insert(QStringLiteral("Basic"), basic);
     for (const char* name : {"Ipv6", "Acs", "Vlan", "VideoPhone", "Sip", "Unicom"})
         if (!config.contains(QLatin1String(name)))
-            config.insert(QLatin1String(name), QJsonObject{});
+            config.insert(QLatin1String(name), QJsonObject {});
     std::string error;
     EXPECT_TRUE(stbsim::loadConfiguration(config, p, error)) << error;
     return p;
@@ -80,48 +86,46 @@ struct ReadCase {
     int vlanOn, vlanMode, stbType, sipOn, unicomOn;
 };
 
-class ReadScenario : public ReadWrite, public ::testing::WithParamInterface<ReadCase> {};
+class ReadScenario : public ReadWrite, public ::testing::WithParamInterface<ReadCase> { };
 
 TEST_P(ReadScenario, GatesDecideTheExchanges)
 {
     const ReadCase& c = GetParam();
     openSession(configured(c.configuration));
     EXPECT_TRUE(reader().ReadStbConfiguration());
-    EXPECT_EQ(reporter.messages(), QStringList{siteInfo(t::ReadDone)});
+    EXPECT_EQ(reporter.messages(), QStringList {siteInfo(t::ReadDone)});
     EXPECT_EQ(receivedCodes(), c.wire);
     const auto& f = store.flags;
-    EXPECT_EQ((std::array{f.VlanOn, f.VlanMode, f.g_iStbType, f.SipOn, f.UnicomOn}),
-              (std::array{c.vlanOn, c.vlanMode, c.stbType, c.sipOn, c.unicomOn}));
+    EXPECT_EQ((std::array {f.VlanOn, f.VlanMode, f.g_iStbType, f.SipOn, f.UnicomOn}),
+        (std::array {c.vlanOn, c.vlanMode, c.stbType, c.sipOn, c.unicomOn}));
     EXPECT_TRUE(state.configLoaded.load());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Read, ReadScenario,
-    ::testing::Values(
-        ReadCase{"NoSupplierOneExchange", "{}", {cmd::ReadBasicConfig}, 0, 0, 0, 0, 0},
-        ReadCase{"VideophoneWithoutTvmsReadsSipToo", R"({"Basic": {"VPHSupplier": 1}})",
-                 {cmd::ReadBasicConfig, cmd::ReadVideoPhone, cmd::ReadSip}, 0, 0, 1, 0, 0},
-        ReadCase{"Vlan2ReadsButLeavesVlanOff", R"({"Basic": {"VLanSupplier": 2}})",
-                 {cmd::ReadBasicConfig, cmd::ReadVlan}, 0, 2, 0, 0, 0},
-        ReadCase{"Tvms2ReadsSip", R"({"Basic": {"TVMSSupplier": 2}})", {cmd::ReadBasicConfig, cmd::ReadSip}, 0, 0, 0, 1, 0},
-        ReadCase{"EverySupplier",
-                 R"({"Basic": {"IPVersion": 2, "AcsSupplier": 1, "VLanSupplier": 1, "VPHSupplier": 2, "TVMSSupplier": 1,
+INSTANTIATE_TEST_SUITE_P(Read, ReadScenario,
+    ::testing::Values(ReadCase {"NoSupplierOneExchange", "{}", {cmd::ReadBasicConfig}, 0, 0, 0, 0, 0},
+        ReadCase {"VideophoneWithoutTvmsReadsSipToo", R"({"Basic": {"VPHSupplier": 1}})",
+            {cmd::ReadBasicConfig, cmd::ReadVideoPhone, cmd::ReadSip}, 0, 0, 1, 0, 0},
+        ReadCase {"Vlan2ReadsButLeavesVlanOff", R"({"Basic": {"VLanSupplier": 2}})", {cmd::ReadBasicConfig, cmd::ReadVlan}, 0, 2,
+            0, 0, 0},
+        ReadCase {"Tvms2ReadsSip", R"({"Basic": {"TVMSSupplier": 2}})", {cmd::ReadBasicConfig, cmd::ReadSip}, 0, 0, 0, 1, 0},
+        ReadCase {"EverySupplier",
+            R"({"Basic": {"IPVersion": 2, "AcsSupplier": 1, "VLanSupplier": 1, "VPHSupplier": 2, "TVMSSupplier": 1,
                      "OperatorsCode": 2, "MarketCode": "100"}})",
-                 {cmd::ReadBasicConfig, cmd::ReadIpv6, cmd::ReadAcs, cmd::ReadVlan, cmd::ReadVideoPhone, cmd::ReadSip,
-                  cmd::ReadUnicom},
-                 1, 1, 1, 1, 1}),
+            {cmd::ReadBasicConfig, cmd::ReadIpv6, cmd::ReadAcs, cmd::ReadVlan, cmd::ReadVideoPhone, cmd::ReadSip,
+                cmd::ReadUnicom},
+            1, 1, 1, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReadWrite, UnicomMarketCodes)
 {
-    const std::pair<const char*, bool> cases[] = {{"11", false}, {"0", false}, {"1001", false}, {"2", false},
-                                                  {"1", true},   {"100", true}, {"1000", true}};
+    const std::pair<const char*, bool> cases[]
+        = {{"11", false}, {"0", false}, {"1001", false}, {"2", false}, {"1", true}, {"100", true}, {"1000", true}};
     for (const auto& [market, read] : cases) {
         SCOPED_TRACE(market);
         const std::string json = std::string(R"({"Basic": {"OperatorsCode": 2, "MarketCode": ")") + market + "\"}}";
         openSession(configured(json.c_str()));
         EXPECT_TRUE(reader().ReadStbConfiguration());
-        EXPECT_EQ(receivedCodes(), (read ? Codes{cmd::ReadBasicConfig, cmd::ReadUnicom} : Codes{cmd::ReadBasicConfig}));
+        EXPECT_EQ(receivedCodes(), (read ? Codes {cmd::ReadBasicConfig, cmd::ReadUnicom} : Codes {cmd::ReadBasicConfig}));
         session.reset();
         link->Close();
         sim->stop();
@@ -155,8 +159,8 @@ TEST_F(ReadWrite, InvalidIpVersionStopsWithTheLinkOpen)
 {
     openSession(configured(R"({"Basic": {"IPVersion": 3, "AcsSupplier": 1}})"));
     EXPECT_FALSE(reader().ReadStbConfiguration());
-    EXPECT_EQ(reporter.messages(), QStringList{siteError(t::IpVersionInvalid)});
-    EXPECT_EQ(receivedCodes(), Codes{cmd::ReadBasicConfig});
+    EXPECT_EQ(reporter.messages(), QStringList {siteError(t::IpVersionInvalid)});
+    EXPECT_EQ(receivedCodes(), Codes {cmd::ReadBasicConfig});
     EXPECT_TRUE(link->isOpen());
     EXPECT_FALSE(state.configLoaded.load());
 }
@@ -166,7 +170,7 @@ TEST_F(ReadWrite, EmptyRecordAtTheFactoryAddressEndsTheRead)
     openSession(); // no records at all
     state.setAddress(QString::fromLatin1(kFactoryStbAddress));
     EXPECT_FALSE(reader().ReadStbConfiguration());
-    EXPECT_EQ(reporter.messages(), QStringList{siteError(t::BasicNullDefault)});
+    EXPECT_EQ(reporter.messages(), QStringList {siteError(t::BasicNullDefault)});
     EXPECT_TRUE(link->isOpen());
 }
 
@@ -177,7 +181,7 @@ TEST_F(ReadWrite, EmptyRecordElsewhereWaitsForTheBody)
     openSession(p);
     ctx.defaultWait = std::chrono::milliseconds(200);
     EXPECT_FALSE(reader().ReadStbConfiguration());
-    EXPECT_EQ(reporter.messages(), (QStringList{siteError(t::VlanNotExist), siteError(t::VlanReceiveFail)}));
+    EXPECT_EQ(reporter.messages(), (QStringList {siteError(t::VlanNotExist), siteError(t::VlanReceiveFail)}));
     EXPECT_FALSE(link->isOpen());
     EXPECT_TRUE(reporter.events().contains(QStringLiteral("refresh DisconnectedLook")));
 }
@@ -202,7 +206,7 @@ TEST_F(ReadWrite, FailedStepsCloseTheLinkWithTheirMessage)
         openSession(p);
         ctx.defaultWait = std::chrono::milliseconds(300);
         EXPECT_FALSE(reader().ReadStbConfiguration());
-        EXPECT_EQ(reporter.messages(), QStringList{c.message});
+        EXPECT_EQ(reporter.messages(), QStringList {c.message});
         EXPECT_FALSE(link->isOpen());
         session.reset();
         sim->stop();
@@ -213,7 +217,7 @@ TEST_F(ReadWrite, ImportProbeSkipsIpv6AndAcs)
 {
     openSession(configured(R"({"Basic": {"IPVersion": 1, "AcsSupplier": 1, "VLanSupplier": 1}})"));
     EXPECT_EQ(reader().importProbe(), 0);
-    EXPECT_EQ(receivedCodes(), (Codes{cmd::ReadBasicConfig, cmd::ReadVlan}));
+    EXPECT_EQ(receivedCodes(), (Codes {cmd::ReadBasicConfig, cmd::ReadVlan}));
 }
 
 // ---- Writing
@@ -224,13 +228,14 @@ TEST_F(ReadWrite, PlainWriteSendsNetType2AsZeroThenReadsBack)
     readFirst();
     store.activeBasic().setInteger("NetType", 2);
     EXPECT_EQ(writer().WriteStbConfiguration(), WriteOutcome::Written);
-    EXPECT_EQ(reporter.messages(), QStringList{siteInfo(t::WriteDone)});
-    EXPECT_EQ(receivedCodes(), (Codes{cmd::ReadBasicConfig, cmd::WriteBasicConfig, cmd::ReadBasicConfig}));
+    EXPECT_EQ(reporter.messages(), QStringList {siteInfo(t::WriteDone)});
+    EXPECT_EQ(receivedCodes(), (Codes {cmd::ReadBasicConfig, cmd::WriteBasicConfig, cmd::ReadBasicConfig}));
     const auto written = received()[1];
     EXPECT_EQ(written.length, 3992u);
     EXPECT_EQ(written.body[1], 0); // NetType
     EXPECT_EQ(state.stbTvStandard.load(), 3);
-    EXPECT_EQ(clock.pauses(), (std::vector<std::chrono::milliseconds>{ConfigWriter::kAnswerPause, ConfigWriter::kReadBackPause}));
+    EXPECT_EQ(
+        clock.pauses(), (std::vector<std::chrono::milliseconds> {ConfigWriter::kAnswerPause, ConfigWriter::kReadBackPause}));
 }
 
 TEST_F(ReadWrite, RewrittenHomePageIsTheOnlyDifference)
@@ -241,7 +246,7 @@ TEST_F(ReadWrite, RewrittenHomePageIsTheOnlyDifference)
     readFirst();
     EXPECT_EQ(writer().WriteStbConfiguration(), WriteOutcome::Rewritten);
     EXPECT_EQ(state.RewrittenParameterList(), QByteArray("  HomePage\r\n"));
-    EXPECT_EQ(reporter.messages(), QStringList{siteInfo(t::WriteRewritten)});
+    EXPECT_EQ(reporter.messages(), QStringList {siteInfo(t::WriteRewritten)});
 }
 
 TEST_F(ReadWrite, UnwritableLayoutsDoNothingAfterTheTvStandard)
@@ -252,8 +257,8 @@ TEST_F(ReadWrite, UnwritableLayoutsDoNothingAfterTheTvStandard)
         readFirst();
         store.drmSupplier = drm;
         EXPECT_EQ(writer().WriteStbConfiguration(), WriteOutcome::NotStarted);
-        EXPECT_EQ(reporter.messages(), QStringList{});
-        EXPECT_EQ(receivedCodes(), Codes{cmd::ReadBasicConfig});
+        EXPECT_EQ(reporter.messages(), QStringList {});
+        EXPECT_EQ(receivedCodes(), Codes {cmd::ReadBasicConfig});
         EXPECT_EQ(state.stbTvStandard.load(), 99); // 12 is outside 1..11
         session.reset();
         link->Close();
@@ -263,15 +268,15 @@ TEST_F(ReadWrite, UnwritableLayoutsDoNothingAfterTheTvStandard)
 
 struct WriteCase {
     const char* name;
-    const char* stb;                // what the STB holds (and reports in its re-reads)
+    const char* stb; // what the STB holds (and reports in its re-reads)
     std::function<void(config::ConfigStore&)> edit; // what the user changed before writing
-    std::map<std::string, std::string> rewrite;      // what the STB keeps its own way
+    std::map<std::string, std::string> rewrite; // what the STB keeps its own way
     WriteOutcome outcome;
     QStringList messages;
-    Codes wire;                     // after the TVStandard read
+    Codes wire; // after the TVStandard read
 };
 
-class WriteScenario : public ReadWrite, public ::testing::WithParamInterface<WriteCase> {};
+class WriteScenario : public ReadWrite, public ::testing::WithParamInterface<WriteCase> { };
 
 TEST_P(WriteScenario, OrderOfExchangesAndOutcome)
 {
@@ -293,26 +298,27 @@ TEST_P(WriteScenario, OrderOfExchangesAndOutcome)
 constexpr uint16_t R = cmd::ReadBasicConfig;
 constexpr uint16_t W = cmd::WriteBasicConfig;
 
-void set(config::ConfigStore& s, std::string_view key, int64_t v) { s.activeBasic().setInteger(key, v); }
+void set(config::ConfigStore& s, std::string_view key, int64_t v)
+{
+    s.activeBasic().setInteger(key, v);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Write, WriteScenario,
-    ::testing::Values(
-        WriteCase{"Ipv6SkippedWhenTheStbHasNone", "{}", [](auto& s) { set(s, "IPVersion", 1); }, {{"IPVersion", "0"}}, WriteOutcome::Written,
-                  {siteInfo(t::WriteDone)}, {W, R, R}},
-        WriteCase{"VlanRefusedAfterTheBasicRecord", "{}", [](auto& s) { set(s, "VLanSupplier", 1); }, {{"VLanSupplier", "0"}}, WriteOutcome::Failed,
-                  {siteError(t::VlanMismatch)}, {W, R}},
-        WriteCase{"Tvms2WritesNoSip", R"({"Basic": {"TVMSSupplier": 2}})", {}, {}, WriteOutcome::Written,
-                  {siteInfo(t::WriteDone)}, {W, R, cmd::ReadSip}},
-        WriteCase{"EverySupplierInOrder",
-                  R"({"Basic": {"IPVersion": 1, "AcsSupplier": 1, "VLanSupplier": 1, "VPHSupplier": 1, "TVMSSupplier": 1,
+INSTANTIATE_TEST_SUITE_P(Write, WriteScenario,
+    ::testing::Values(WriteCase {"Ipv6SkippedWhenTheStbHasNone", "{}", [](auto& s) { set(s, "IPVersion", 1); },
+                          {{"IPVersion", "0"}}, WriteOutcome::Written, {siteInfo(t::WriteDone)}, {W, R, R}},
+        WriteCase {"VlanRefusedAfterTheBasicRecord", "{}", [](auto& s) { set(s, "VLanSupplier", 1); }, {{"VLanSupplier", "0"}},
+            WriteOutcome::Failed, {siteError(t::VlanMismatch)}, {W, R}},
+        WriteCase {"Tvms2WritesNoSip", R"({"Basic": {"TVMSSupplier": 2}})", {}, {}, WriteOutcome::Written,
+            {siteInfo(t::WriteDone)}, {W, R, cmd::ReadSip}},
+        WriteCase {"EverySupplierInOrder",
+            R"({"Basic": {"IPVersion": 1, "AcsSupplier": 1, "VLanSupplier": 1, "VPHSupplier": 1, "TVMSSupplier": 1,
                       "OperatorsCode": 2, "MarketCode": "1"}})",
-                  {}, {}, WriteOutcome::Written, {siteInfo(t::WriteDone)},
-                  {W, R, cmd::WriteIpv6, R, cmd::WriteAcs, R, cmd::WriteVlan, R, cmd::WriteVideoPhone, cmd::WriteSip, R,
-                   cmd::WriteUnicom, R, cmd::ReadIpv6, cmd::ReadAcs, cmd::ReadVlan, cmd::ReadVideoPhone, cmd::ReadSip,
-                   cmd::ReadUnicom}},
-        WriteCase{"NoMacAddressNothingSent", "{}", [](auto& s) { s.activeBasic().setText("MacAddr", ""); }, {},
-                  WriteOutcome::NotStarted, {siteError(t::MacEmpty)}, {}}),
+            {}, {}, WriteOutcome::Written, {siteInfo(t::WriteDone)},
+            {W, R, cmd::WriteIpv6, R, cmd::WriteAcs, R, cmd::WriteVlan, R, cmd::WriteVideoPhone, cmd::WriteSip, R,
+                cmd::WriteUnicom, R, cmd::ReadIpv6, cmd::ReadAcs, cmd::ReadVlan, cmd::ReadVideoPhone, cmd::ReadSip,
+                cmd::ReadUnicom}},
+        WriteCase {"NoMacAddressNothingSent", "{}", [](auto& s) { s.activeBasic().setText("MacAddr", ""); }, {},
+            WriteOutcome::NotStarted, {siteError(t::MacEmpty)}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReadWrite, RefusedBasicRecordKeepsTheLink)
@@ -322,7 +328,7 @@ TEST_F(ReadWrite, RefusedBasicRecordKeepsTheLink)
     openSession(p);
     readFirst();
     EXPECT_EQ(writer().WriteStbConfiguration(), WriteOutcome::Failed);
-    EXPECT_EQ(reporter.messages(), QStringList{siteError(t::WriteIllegal)});
+    EXPECT_EQ(reporter.messages(), QStringList {siteError(t::WriteIllegal)});
     EXPECT_TRUE(link->isOpen());
 }
 
@@ -353,26 +359,27 @@ TEST_F(ReadWrite, ProductionWriteComparesOnlyTheKeysTheLineFileNames)
     openSession(p);
     readFirst();
     TempDir dir;
-    dir.write(QStringLiteral("line.ini"), "[StbCfg]\r\nHomePage=http://line/\r\n NetType = 1\r\n\r\n[Vlan]\r\nVLANID_Dhcp=45\r\n");
+    dir.write(
+        QStringLiteral("line.ini"), "[StbCfg]\r\nHomePage=http://line/\r\n NetType = 1\r\n\r\n[Vlan]\r\nVLANID_Dhcp=45\r\n");
     store.iniPath = dir.path(QStringLiteral("line.ini"));
     EXPECT_EQ(writer().productionWrite(), WriteOutcome::Rewritten);
     EXPECT_EQ(state.RewrittenParameterList(), QByteArray("  HomePage\r\n"));
     EXPECT_EQ(reporter.messages(),
-              QStringList{QStringLiteral("info: Config successful, But parameters are not consistent between reading and "
-                                         "writing!\r\nFollowing parameters is rewrite by STB：\r\n  HomePage\r\n")});
+        QStringList {QStringLiteral("info: Config successful, But parameters are not consistent between reading and "
+                                    "writing!\r\nFollowing parameters is rewrite by STB：\r\n  HomePage\r\n")});
 }
 
 TEST_F(ReadWrite, ProductionWriteWordingAndLineFileProblems)
 {
     struct Case {
         const char* name;
-        const char* file;      // nullptr: no such file
+        const char* file; // nullptr: no such file
         const char* stbRewrite; // AcsSupplier the STB keeps
         QStringList messages;
     } cases[] = {
         {"missing line file", nullptr, nullptr, {siteError(t::IniOpenFail)}},
         {"key without value", "[StbCfg]\r\nHomePage=\r\n", nullptr,
-         {QStringLiteral("error: Error: import ini file configuration items<HomePage>don't have value")}},
+            {QStringLiteral("error: Error: import ini file configuration items<HomePage>don't have value")}},
         {"STB without ACS", "[StbCfg]\r\n", "0", {siteError(t::ProAcsRefused)}},
     };
     for (const Case& c : cases) {
@@ -403,8 +410,8 @@ TEST_F(ReadWrite, ProductionWriteNeedsAnAddress)
     readFirst();
     state.setAddress(QStringLiteral("0.0.0.0"));
     EXPECT_EQ(writer().productionWrite(), WriteOutcome::NotStarted);
-    EXPECT_EQ(reporter.messages(), QStringList{siteError(t::ProNoAddress)});
-    EXPECT_EQ(receivedCodes(), Codes{});
+    EXPECT_EQ(reporter.messages(), QStringList {siteError(t::ProNoAddress)});
+    EXPECT_EQ(receivedCodes(), Codes {});
 }
 
 // ---- Page selectors
@@ -421,13 +428,13 @@ TEST_F(ReadWrite, SelectorReadsFetchOneRecord)
     EXPECT_EQ(store.live.sip.text("VPUserNo"), QByteArray("0755"));
     EXPECT_TRUE(reader().readIpv6ForSelector(2));
     EXPECT_EQ(store.flags.Ipv6On, 1);
-    EXPECT_EQ(receivedCodes(), (Codes{cmd::ReadVlan, cmd::ReadVideoPhone, cmd::ReadSip, cmd::ReadIpv6}));
+    EXPECT_EQ(receivedCodes(), (Codes {cmd::ReadVlan, cmd::ReadVideoPhone, cmd::ReadSip, cmd::ReadIpv6}));
     EXPECT_EQ(reporter.events().first(), QStringLiteral("status: Reading IPV6 configuration, Please wait..."));
 }
 
 TEST(SiteTexts, ReadAndWriteTextsHaveTheirChinese)
 {
-    EXPECT_EQ(untranslated(t::kContext, t::kReadWrite), QStringList{});
+    EXPECT_EQ(untranslated(t::kContext, t::kReadWrite), QStringList {});
 }
 
 } // namespace
