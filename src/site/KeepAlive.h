@@ -31,6 +31,7 @@ public:
 
 private:
     void run();
+    bool sendOne();
 
     link::StbLink& m_link;
     Clock& m_clock;

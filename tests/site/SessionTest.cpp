@@ -229,6 +229,8 @@ TEST_F(SiteFixture, KeepAliveNeverInterleavesWithAnExchange)
         ASSERT_EQ(body[0], 1);
     }
     EXPECT_GT(session->keepAlive().sent(), 5);
+    for (const auto& e : received()) // nothing but whole reads and whole keep-alives
+        EXPECT_TRUE(e.code == bw::link::cmd::ReadVlan || e.code == bw::link::cmd::KeepAlive) << e.code;
     EXPECT_EQ(sim->outOfTurn(), 0);
     EXPECT_EQ(clock.pauses().front(), std::chrono::milliseconds(10000));
 }
