@@ -196,7 +196,7 @@ TEST_F(SiteFixture, DisconnectSendsNothingAndEndsTheKeepAlive)
     openSession(p);
     bool cleared = false;
     session->setOnDisconnect([&] { cleared = true; });
-    ASSERT_TRUE(trace().waitUntil([](const auto& e) { return e.size() >= 2; }, std::chrono::seconds(2)));
+    ASSERT_TRUE(trace().waitUntil([](const auto& e) { return e.size() >= 2; }, std::chrono::seconds(10)));
     session->disconnect();
     EXPECT_FALSE(session->keepAlive().running());
     EXPECT_FALSE(link->isOpen());
@@ -219,7 +219,8 @@ TEST_F(SiteFixture, KeepAliveNeverInterleavesWithAnExchange)
     p.faults.delayMs[bw::link::cmd::ReadVlan] = 5;
     p.faults.delayMs[QueryStbType] = 5;
     openSession(p);
-    for (int i = 0; i < 40; ++i) {
+    // At least 40 exchanges, and as many more as it takes a loaded machine to send 20 keep-alives.
+    for (int i = 0; i < 40 || (i < 2000 && session->keepAlive().sent() < 20); ++i) {
         ASSERT_EQ(link->SendCommand(bw::link::cmd::ReadVlan, 0, nullptr), 0);
         const auto* h = link->ReceiveHeader();
         ASSERT_NE(h, nullptr);
@@ -228,7 +229,7 @@ TEST_F(SiteFixture, KeepAliveNeverInterleavesWithAnExchange)
         ASSERT_EQ(link->Receive(body.data(), body.size()), 0);
         ASSERT_EQ(body[0], 1);
     }
-    EXPECT_GT(session->keepAlive().sent(), 5);
+    EXPECT_GE(session->keepAlive().sent(), 20);
     for (const auto& e : received()) // nothing but whole reads and whole keep-alives
         EXPECT_TRUE(e.code == bw::link::cmd::ReadVlan || e.code == bw::link::cmd::KeepAlive) << e.code;
     EXPECT_EQ(sim->outOfTurn(), 0);
