@@ -213,6 +213,19 @@ TEST_F(ReadWrite, FailedStepsCloseTheLinkWithTheirMessage)
     }
 }
 
+TEST_F(ReadWrite, ProductionReadUpdatesNoPage)
+{
+    openSession(configured(R"({"Basic": {"VLanSupplier": 1}})"));
+    EXPECT_TRUE(reader().productionRead());
+    EXPECT_EQ(reporter.events(), QStringList {});
+    EXPECT_EQ(receivedCodes(), (Codes {cmd::ReadBasicConfig, cmd::ReadVlan}));
+
+    sim->editProfile([](stbsim::SimProfile& p) { p.records.erase(cmd::ReadBasicConfig); });
+    EXPECT_FALSE(reader().productionRead()); // an empty basic record ends it
+    EXPECT_EQ(reporter.events(), QStringList {});
+    EXPECT_TRUE(link->isOpen());
+}
+
 TEST_F(ReadWrite, ImportProbeSkipsIpv6AndAcs)
 {
     openSession(configured(R"({"Basic": {"IPVersion": 1, "AcsSupplier": 1, "VLanSupplier": 1}})"));
