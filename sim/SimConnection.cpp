@@ -1,5 +1,7 @@
 #include "SimConnection.h"
 
+#include "SimRecords.h"
+
 #include "link/ByteOrder.h"
 #include "link/CommandCatalogue.h"
 #include "link/Socket.h"
@@ -42,6 +44,16 @@ uint16_t readCodeFor(uint16_t writeCode)
 }
 
 std::vector<uint8_t> textBytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+// Telnet and RPCAP answers: 0 started, 2 already on, 3 stopped, 5 already off (param 0 is
+// start, 1 stop); the state follows.
+uint32_t toggleAnswer(bool& on, uint32_t param)
+{
+    const bool start = param == 0;
+    const uint32_t answer = start ? (on ? 2 : 0) : (on ? 3 : 5);
+    on = start;
+    return answer;
+}
 
 } // namespace
 
@@ -207,7 +219,7 @@ SimConnection::Answer SimConnection::handle(uint16_t code, uint32_t length, cons
             std::vector<uint8_t> out = p.records.count(cmd::ReadBasicConfig) ? p.records[cmd::ReadBasicConfig] : std::vector<uint8_t>{};
             out.resize(3992, 0);
             std::vector<uint8_t> check = p.selfCheck;
-            check.resize(388 + p.productionCheckExtra, 0);
+            check.resize(std::max<size_t>(check.size(), 388 + p.productionCheckExtra), 0);
             out.insert(out.end(), check.begin(), check.end());
             a.length = uint32_t(out.size());
             a.body = std::move(out);
@@ -225,7 +237,11 @@ SimConnection::Answer SimConnection::handle(uint16_t code, uint32_t length, cons
         a.closeAfter = code != cmd::Restart || a.length == 0;
         break;
     case cmd::Telnet:
+        a.length = p.results.count(code) ? result(0) : toggleAnswer(p.telnetOn, length);
+        break;
     case cmd::Rpcap:
+        a.length = p.results.count(code) ? result(0) : toggleAnswer(p.rpcapOn, length);
+        break;
     case cmd::FormatDisk:
     case cmd::UpgradeMtd:
         a.length = result(0);
@@ -247,8 +263,11 @@ SimConnection::Answer SimConnection::handle(uint16_t code, uint32_t length, cons
         }
         if (info->isWrite) {
             a.length = result(0);
-            if (a.length == 0)
+            if (a.length == 0) {
                 p.records[readCodeFor(code)] = body;
+                if (code == cmd::WriteBasicConfig)
+                    applyRewriteRules(p);
+            }
         } else if (info->answer == bw::link::Answer::Record) {
             auto it = p.records.find(code);
             if (it == p.records.end() || it->second.empty())
@@ -320,6 +339,9 @@ void SimConnection::run()
         if (auto it = faults.wrongCode.find(code); it != faults.wrongCode.end())
             answer.code = it->second;
 
+        // Anything already waiting on the socket was sent before this answer went out.
+        if (bw::net::waitReadable(m_fd, std::chrono::milliseconds(0)) == bw::net::WaitResult::Ready)
+            ++m_state.outOfTurn;
         std::vector<uint8_t> head(8, 0);
         storeBe16(head.data(), answer.code);
         storeBe32(head.data() + 4, answer.length);

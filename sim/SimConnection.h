@@ -20,6 +20,9 @@ struct SimState {
     std::atomic<bool> stopping{false};
     std::condition_variable stopCv; // wakes delayed answers when the simulator stops
     std::mutex stopMutex;
+    // Requests that arrived while an answer was still owed: the client broke the one-exchange-
+    // at-a-time rule of the link (for example a keep-alive between a request and its answer).
+    std::atomic<int> outOfTurn{0};
 };
 
 class SimConnection {

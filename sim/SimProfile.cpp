@@ -1,6 +1,10 @@
 #include "SimProfile.h"
 
+#include "SimRecords.h"
+
+#include "common/Gbk.h"
 #include "link/CommandCatalogue.h"
+#include "site/SelfCheckRecord.h"
 
 #include <QByteArray>
 #include <algorithm>
@@ -83,6 +87,29 @@ std::optional<EnvelopeFault> envelopeFault(const QString& name)
     return std::nullopt;
 }
 
+// "selfCheck": hex / {"zero": N} / {"file": F} bytes, or {"usb1": "无", "usb2": ..., "smartCard":
+// ..., "usbCount": 1, "blockStatus": ..., "badBlocks": 0} (texts sent as GBK).
+bool parseSelfCheck(const QJsonObject& o, SimProfile& p, std::string& error)
+{
+    const QJsonValue v = o.value(QStringLiteral("selfCheck"));
+    if (v.isUndefined())
+        return true;
+    const QJsonObject fields = v.toObject();
+    if (!fields.contains(QStringLiteral("usbCount")) && !fields.contains(QStringLiteral("usb1")))
+        return parseBytes(v, p.selfCheck, error);
+    bw::site::SelfCheckRecord r;
+    r.usb1 = bw::toGbk(fields.value(QStringLiteral("usb1")).toString());
+    r.usb2 = bw::toGbk(fields.value(QStringLiteral("usb2")).toString());
+    r.smartCard = bw::toGbk(fields.value(QStringLiteral("smartCard")).toString());
+    r.usbCount = fields.value(QStringLiteral("usbCount")).toInt();
+    r.extended = fields.contains(QStringLiteral("blockStatus"));
+    r.blockStatus = bw::toGbk(fields.value(QStringLiteral("blockStatus")).toString());
+    r.badBlocks = fields.value(QStringLiteral("badBlocks")).toInt();
+    const QByteArray wire = r.toWire();
+    p.selfCheck.assign(wire.begin(), wire.end());
+    return true;
+}
+
 } // namespace
 
 std::optional<SimProfile> parseSimProfile(const std::string& json, std::string& error)
@@ -111,8 +138,6 @@ std::optional<SimProfile> parseSimProfile(const std::string& json, std::string& 
         p.basicAnnouncedLength = uint32_t(o.value(QStringLiteral("basicAnnouncedLength")).toInteger());
     if (o.contains(QStringLiteral("productionCheckExtra")))
         p.productionCheckExtra = uint32_t(o.value(QStringLiteral("productionCheckExtra")).toInteger());
-    if (o.contains(QStringLiteral("selfCheck")) && !parseBytes(o.value(QStringLiteral("selfCheck")), p.selfCheck, error))
-        return std::nullopt;
 
     const QJsonObject records = o.value(QStringLiteral("records")).toObject();
     for (auto it = records.begin(); it != records.end(); ++it) {
@@ -126,6 +151,15 @@ std::optional<SimProfile> parseSimProfile(const std::string& json, std::string& 
             return std::nullopt;
         p.records[code] = std::move(bytes);
     }
+    if (!loadConfiguration(o.value(QStringLiteral("configuration")).toObject(), p, error)
+        || !parseSelfCheck(o, p, error))
+        return std::nullopt;
+    p.telnetOn = o.value(QStringLiteral("telnetOn")).toBool();
+    p.rpcapOn = o.value(QStringLiteral("rpcapOn")).toBool();
+    const QJsonObject rewrite = o.value(QStringLiteral("rewrite")).toObject();
+    for (auto it = rewrite.begin(); it != rewrite.end(); ++it)
+        p.rewrite[it.key().toStdString()] = (it.value().isDouble() ? QString::number(it.value().toInteger())
+                                                                    : it.value().toString()).toStdString();
     auto toU32 = [](const QJsonValue& v) { return uint32_t(v.toInteger()); };
     if (!parseCodeMap(o.value(QStringLiteral("results")).toObject(), p.results, toU32, error))
         return std::nullopt;

@@ -34,8 +34,15 @@ struct SimProfile {
     std::vector<uint8_t> selfCheck;   // 388-byte self-check record (empty: the check did not run)
     uint32_t productionCheckExtra = 0; // 36 for the types whose check record is longer
 
-    // Result values by request code (writes, maintenance, HDCP).
+    // Result values by request code (writes, maintenance, HDCP); a result given here wins
+    // over the telnet and RPCAP state below.
     std::map<uint16_t, uint32_t> results;
+    bool telnetOn = false; // telnet service state: start/stop answers follow it
+    bool rpcapOn = false;  // packet capture state
+
+    // Fields the STB rewrites after each basic-record write: ini key -> value in ini form
+    // (for example {"HomePage", "http://portal.stb/"}), so a read-back differs.
+    std::map<std::string, std::string> rewrite;
     std::string upgradeInfo;
 
     SimFaults faults;

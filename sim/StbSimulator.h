@@ -34,6 +34,8 @@ public:
     void editProfile(const std::function<void(SimProfile&)>& edit);
 
     int connectionsAccepted() const { return m_accepted.load(); }
+    // Requests that arrived while the STB still owed an answer (see SimState::outOfTurn).
+    int outOfTurn() const { return m_state.outOfTurn.load(); }
 
 private:
     void acceptLoop();
