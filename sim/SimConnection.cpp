@@ -224,9 +224,9 @@ SimConnection::Answer SimConnection::handle(uint16_t code, uint32_t length, cons
     case cmd::UpgradeMtd:
         a.length = result(0);
         break;
-    case cmd::WriteHdcpKey:
-        a.length = result(1);
-        if (a.length == 1)
+    case cmd::WriteHdcpKey: // 1 write failed, 3 HDCP not supported; any other value keeps the key
+        a.length = result(0);
+        if (a.length != 1 && a.length != 3)
             p.records[cmd::ReadHdcpKey] = body;
         break;
     case cmd::QueryUpgradeInfo:
@@ -257,6 +257,8 @@ SimConnection::Answer SimConnection::handle(uint16_t code, uint32_t length, cons
         }
     }
     }
+    if (code == cmd::ReadHdcpKey && p.hdcpCorruptByte && *p.hdcpCorruptByte < a.body.size() && a.length != 0)
+        a.body[*p.hdcpCorruptByte] ^= 0xFF; // a flash that does not keep what was written
     return a;
 }
 

@@ -108,6 +108,8 @@ std::optional<SimProfile> parseSimProfile(const std::string& json, std::string& 
         p.basicAnnouncedLength = uint32_t(o.value(QStringLiteral("basicAnnouncedLength")).toInteger());
     if (o.contains(QStringLiteral("productionCheckExtra")))
         p.productionCheckExtra = uint32_t(o.value(QStringLiteral("productionCheckExtra")).toInteger());
+    if (o.contains(QStringLiteral("hdcpCorruptByte")))
+        p.hdcpCorruptByte = uint32_t(o.value(QStringLiteral("hdcpCorruptByte")).toInteger());
     if (o.contains(QStringLiteral("selfCheck")) && !parseBytes(o.value(QStringLiteral("selfCheck")), p.selfCheck, error))
         return std::nullopt;
 

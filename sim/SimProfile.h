@@ -37,6 +37,7 @@ struct SimProfile {
     // Result values by request code (writes, maintenance, HDCP).
     std::map<uint16_t, uint32_t> results;
     std::string upgradeInfo;
+    std::optional<uint32_t> hdcpCorruptByte; // 4100 answers with this byte of the key inverted
 
     SimFaults faults;
 };

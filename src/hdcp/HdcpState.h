@@ -1,0 +1,20 @@
+#pragma once
+// What the HDCP dialog keeps for the rest of the run and the production flow reads: the key
+// table's connection, whether it is connected, the "Config HDCP" flag and the import fields.
+// The application owns one and hands it to the dialog and to the production page.
+#include "hdcp/KeyStoreSettings.h"
+
+#include <QString>
+
+namespace bw::hdcp {
+
+struct HdcpState {
+    KeyStoreSettings settings;  // remembered after a successful connect
+    bool connected = false;
+    bool hdcpEnabled = false;   // only ever true while connected
+    QString keyFilePath;
+    QString position;
+    QString remarks;
+};
+
+} // namespace bw::hdcp
