@@ -1,5 +1,6 @@
 // boxwright-cli: scripting, fleets and line CI over the same core as the desktop program.
 #include "CliContext.h"
+#include "KeysCommand.h"
 #include "ProbeCommand.h"
 
 #include "link/LinkCipher.h"
@@ -18,6 +19,7 @@ struct CommandEntry {
 
 const CommandEntry kCommands[] = {
     {"probe", "connect, log in, query the STB type, disconnect", bw::cli::runProbe},
+    {"keys", "HDCP key table: import FILE, stats, find --mac MAC, release --mac MAC", bw::cli::runKeys},
 };
 
 void usage(QTextStream& out)

@@ -32,4 +32,31 @@
     <message><source>Reading HDCP KEY failed</source><translation>读取HDCP密钥失败</translation></message>
     <message><source>Writing HDCP KEY failed</source><translation>写入HDCP密钥失败</translation></message>
 </context>
+<context>
+    <name>HdcpDialog</name>
+    <message><source>Set HDCP</source><translation>设置HDCP</translation></message>
+    <message><source>DataBase Config</source><translation>数据库配置</translation></message>
+    <message><source>Engine</source><translation>数据库类型</translation></message>
+    <message><source>SQLite file</source><translation>SQLite文件</translation></message>
+    <message><source>PostgreSQL server</source><translation>PostgreSQL服务器</translation></message>
+    <message><source>SQL Server (ODBC)</source><translation>SQL Server服务器（ODBC）</translation></message>
+    <message><source>Database file</source><translation>数据库文件</translation></message>
+    <message><source>DB IP</source><translation>数据库IP</translation></message>
+    <message><source>Port</source><translation>端口</translation></message>
+    <message><source>default</source><translation>默认</translation></message>
+    <message><source>Database</source><translation>数据库名</translation></message>
+    <message><source>Username</source><translation>用户名</translation></message>
+    <message><source>Password</source><translation>密码</translation></message>
+    <message><source>ODBC driver</source><translation>ODBC驱动</translation></message>
+    <message><source>Connect DB</source><translation>连接数据库</translation></message>
+    <message><source>Disconnect DB</source><translation>断开数据库</translation></message>
+    <message><source>Input Key-&gt;DB</source><translation>导入密钥-&gt;数据库</translation></message>
+    <message><source>Browse</source><translation>浏览</translation></message>
+    <message><source>Position</source><translation>位置</translation></message>
+    <message><source>Clear</source><translation>清除</translation></message>
+    <message><source>Remarks</source><translation>备注</translation></message>
+    <message><source>Submit</source><translation>提交</translation></message>
+    <message><source>Config HDCP</source><translation>配置HDCP</translation></message>
+    <message><source>Close</source><translation>关闭</translation></message>
+</context>
 </TS>

@@ -9,19 +9,21 @@ KeyImportWorker::KeyImportWorker(KeyStoreSettings settings, ImportRequest reques
     qRegisterMetaType<bw::hdcp::ImportOutcome>();
 }
 
-KeyImportWorker::~KeyImportWorker() { m_thread.wait(); }
+KeyImportWorker::~KeyImportWorker() { wait(); }
 
 void KeyImportWorker::start()
 {
-    QObject::connect(&m_thread, &QThread::started, &m_thread, [this] {
+    if (m_thread)
+        return;
+    m_thread.reset(QThread::create([this] {
         ImportOutcome outcome;
         {
             KeyStore store(m_settings); // opened and closed on the import thread
             outcome = importKeyFile(store, m_request, [this](qint64 done, qint64 total) { emit progress(done, total); });
         }
         emit finished(outcome);
-    }, Qt::DirectConnection);
-    m_thread.start();
+    }));
+    m_thread->start();
 }
 
 } // namespace bw::hdcp

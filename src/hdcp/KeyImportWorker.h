@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QThread>
+#include <memory>
 
 namespace bw::hdcp {
 
@@ -17,9 +18,9 @@ public:
 
     // Starts the import; `finished` follows exactly once.
     void start();
-    bool isRunning() const { return m_thread.isRunning(); }
+    bool isRunning() const { return m_thread && m_thread->isRunning(); }
     // Waits for the import to end (tests, and closing the dialog while it runs).
-    bool wait(unsigned long ms = ULONG_MAX) { return m_thread.wait(ms); }
+    bool wait(unsigned long ms = ULONG_MAX) { return !m_thread || m_thread->wait(ms); }
 
 signals:
     void progress(qint64 done, qint64 total);
@@ -28,7 +29,7 @@ signals:
 private:
     KeyStoreSettings m_settings;
     ImportRequest m_request;
-    QThread m_thread;
+    std::unique_ptr<QThread> m_thread;
 };
 
 } // namespace bw::hdcp
