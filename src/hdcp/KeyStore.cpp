@@ -115,6 +115,7 @@ bool KeyStore::ensureSchema()
         // committed reservation across a power cut.
         QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size=-32768")); // 32 MiB: the key index of a large import stays in memory
     }
     // The columns as the engine names them (drivers differ in how they look tables up).
     auto tableColumns = [&] {
@@ -144,9 +145,9 @@ bool KeyStore::ensureSchema()
         return false;
 
     // Indexes only make look-ups fast; a table whose rows forbid one still works.
-    for (const QString& sql : m_dialect.uniqueKeyIndex())
-        if (QSqlQuery(db).exec(sql))
-            break;
+    m_uniqueKeys = QSqlQuery(db).exec(m_dialect.uniqueKeyIndex());
+    if (!m_uniqueKeys)
+        QSqlQuery(db).exec(m_dialect.plainKeyIndex());
     for (const QString& sql : m_dialect.lookupIndexes(m_idColumn))
         QSqlQuery(db).exec(sql);
     return true;
@@ -160,49 +161,32 @@ Reservation KeyStore::reserve(const QString& rawMac)
         fail(texts::kMacEmpty, {});
         return r;
     }
-    if (!open() || !beginTransaction())
+    if (!open())
         return r;
-    QSqlDatabase db = database();
-    auto failed = [&](const QSqlQuery& q) {
-        fail(texts::kOpenTableFailed, q.lastError().text());
-        rollback();
-        return r;
-    };
-    QSqlQuery any(db);
-    if (!any.exec(m_dialect.firstRowExists()))
-        return failed(any);
-    if (!any.next()) {
-        rollback();
-        r.status = ReserveStatus::NoFreeKey;
-        return r;
-    }
-    QSqlQuery held(db);
-    held.prepare(m_dialect.macHeld());
-    held.addBindValue(mac);
-    if (!held.exec())
-        return failed(held);
-    if (held.next()) {
-        rollback();
-        r.status = ReserveStatus::AlreadyHeld;
-        return r;
-    }
-    QSqlQuery claim(db);
+    // One statement: look-up, MAC check and update cannot be split by another station.
+    QSqlQuery claim(database());
     claim.prepare(m_dialect.claimFreeRow(m_idColumn));
     claim.addBindValue(mac);
     claim.addBindValue(now());
-    if (!claim.exec())
-        return failed(claim);
-    if (!claim.next()) {
-        rollback();
-        r.status = ReserveStatus::NoFreeKey;
+    if (!claim.exec()) {
+        fail(texts::kOpenTableFailed, claim.lastError().text());
         return r;
     }
-    r.id = claim.value(0).toLongLong();
-    r.key = claim.value(1).toByteArray().left(kKeySize);
-    claim.finish();
-    if (!commit())
-        return Reservation{};
-    r.status = ReserveStatus::Reserved;
+    if (claim.next()) {
+        r.id = claim.value(0).toLongLong();
+        r.key = claim.value(1).toByteArray().left(kKeySize);
+        r.status = ReserveStatus::Reserved;
+        return r;
+    }
+    // Nothing taken: either this MAC holds a key already, or no key is free (or none at all).
+    QSqlQuery held(database());
+    held.prepare(m_dialect.macHeld());
+    held.addBindValue(mac);
+    if (!held.exec()) {
+        fail(texts::kOpenTableFailed, held.lastError().text());
+        return r;
+    }
+    r.status = held.next() ? ReserveStatus::AlreadyHeld : ReserveStatus::NoFreeKey;
     return r;
 }
 
@@ -303,15 +287,17 @@ InsertStatus KeyStore::insertKeys(const QList<QByteArray>& keys, const QString& 
             return InsertStatus::Duplicate;
         seen.insert(k);
     }
-    QSqlQuery existing(db);
-    existing.setForwardOnly(true);
-    existing.prepare(m_dialect.keysIn(int(keys.size())));
-    for (const QByteArray& k : keys)
-        existing.addBindValue(k);
-    if (!existing.exec())
-        return fail(texts::kOpenTableFailed, existing.lastError().text()), InsertStatus::Failed;
-    if (existing.next())
-        return InsertStatus::Duplicate;
+    if (!m_uniqueKeys) { // else the unique index refuses a duplicate during the insert
+        QSqlQuery existing(db);
+        existing.setForwardOnly(true);
+        existing.prepare(m_dialect.keysIn(int(keys.size())));
+        for (const QByteArray& k : keys)
+            existing.addBindValue(k);
+        if (!existing.exec())
+            return fail(texts::kOpenTableFailed, existing.lastError().text()), InsertStatus::Failed;
+        if (existing.next())
+            return InsertStatus::Duplicate;
+    }
 
     QSqlQuery insert(db);
     insert.prepare(m_dialect.insertKeys(int(keys.size())));
@@ -324,7 +310,7 @@ InsertStatus KeyStore::insertKeys(const QList<QByteArray>& keys, const QString& 
     }
     if (insert.exec())
         return InsertStatus::Inserted;
-    // Another station committed the same key between our look-up and the insert.
+    // A key already in the table (or committed by another station meanwhile).
     if (m_dialect.isUniqueViolation(insert.lastError()))
         return InsertStatus::Duplicate;
     fail(texts::kOpenTableFailed, insert.lastError().text());

@@ -95,6 +95,7 @@ private:
     Clock m_clock;
     QString m_connectionName;
     QString m_idColumn = QStringLiteral("KeyId");
+    bool m_uniqueKeys = false; // the engine refuses a second row with the same key
     bool m_ready = false;
     bool m_inTransaction = false;
     Message m_failure;

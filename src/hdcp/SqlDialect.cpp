@@ -62,15 +62,20 @@ QString SqlDialect::addIdColumn() const
     return {};
 }
 
-QStringList SqlDialect::uniqueKeyIndex() const
+QString SqlDialect::uniqueKeyIndex() const
 {
     if (engine == Engine::SqlServer)
-        return {QStringLiteral("IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'KeyTable_HdcpKey') "
-                               "CREATE UNIQUE INDEX KeyTable_HdcpKey ON KeyTable (HdcpKey)"),
-                QStringLiteral("IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'KeyTable_HdcpKey') "
-                               "CREATE INDEX KeyTable_HdcpKey ON KeyTable (HdcpKey)")};
-    return {QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS KeyTable_HdcpKey ON KeyTable (HdcpKey)"),
-            QStringLiteral("CREATE INDEX IF NOT EXISTS KeyTable_HdcpKey ON KeyTable (HdcpKey)")};
+        return QStringLiteral("IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'KeyTable_UniqueKey') "
+                              "CREATE UNIQUE INDEX KeyTable_UniqueKey ON KeyTable (HdcpKey)");
+    return QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS KeyTable_UniqueKey ON KeyTable (HdcpKey)");
+}
+
+QString SqlDialect::plainKeyIndex() const
+{
+    if (engine == Engine::SqlServer)
+        return QStringLiteral("IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'KeyTable_Key') "
+                              "CREATE INDEX KeyTable_Key ON KeyTable (HdcpKey)");
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS KeyTable_Key ON KeyTable (HdcpKey)");
 }
 
 QStringList SqlDialect::lookupIndexes(const QString& idColumn) const
@@ -107,13 +112,6 @@ QString SqlDialect::freeRow() const
     return QStringLiteral("(MacAddr IS NULL OR %1 = '') AND %2").arg(trimmed(QStringLiteral("MacAddr")), usableKey());
 }
 
-QString SqlDialect::firstRowExists() const
-{
-    if (engine == Engine::SqlServer)
-        return QStringLiteral("SELECT TOP (1) 1 FROM KeyTable");
-    return QStringLiteral("SELECT 1 FROM KeyTable LIMIT 1");
-}
-
 QString SqlDialect::macHeld() const
 {
     if (engine == Engine::SqlServer)
@@ -123,20 +121,27 @@ QString SqlDialect::macHeld() const
 
 QString SqlDialect::claimFreeRow(const QString& id) const
 {
+    // The MAC and the time are the statement's only parameters, in that order.
     switch (engine) {
-    case Engine::Sqlite: // the caller holds the write lock (BEGIN IMMEDIATE)
-        return QStringLiteral("UPDATE KeyTable SET MacAddr = ?, KeyInStbTime = ? WHERE %1 = "
-                              "(SELECT %1 FROM KeyTable WHERE %2 ORDER BY %1 LIMIT 1) RETURNING %1, HdcpKey")
+    case Engine::Sqlite: // one statement holds the write lock from look-up to update
+        return QStringLiteral("WITH h(mac, at) AS (SELECT ?, ?) "
+                              "UPDATE KeyTable SET MacAddr = (SELECT mac FROM h), KeyInStbTime = (SELECT at FROM h) WHERE %1 = "
+                              "(SELECT %1 FROM KeyTable WHERE %2 AND NOT EXISTS "
+                              "(SELECT 1 FROM KeyTable x, h WHERE x.MacAddr = h.mac) ORDER BY %1 LIMIT 1) RETURNING %1, HdcpKey")
             .arg(id, freeRow());
     case Engine::Postgres: // rows another station has locked are passed over, not waited for
-        return QStringLiteral("WITH c AS (SELECT %1 FROM KeyTable WHERE %2 ORDER BY %1 LIMIT 1 FOR UPDATE SKIP LOCKED) "
-                              "UPDATE KeyTable k SET MacAddr = ?, KeyInStbTime = ? FROM c WHERE k.%1 = c.%1 "
+        return QStringLiteral("WITH h AS (SELECT CAST(? AS TEXT) AS mac, CAST(? AS TEXT) AS at), "
+                              "c AS (SELECT %1 FROM KeyTable WHERE %2 AND NOT EXISTS "
+                              "(SELECT 1 FROM KeyTable x, h WHERE x.MacAddr = h.mac) ORDER BY %1 LIMIT 1 FOR UPDATE SKIP LOCKED) "
+                              "UPDATE KeyTable k SET MacAddr = h.mac, KeyInStbTime = h.at FROM c, h WHERE k.%1 = c.%1 "
                               "RETURNING k.%1, k.HdcpKey")
             .arg(id, freeRow());
     case Engine::SqlServer:
-        return QStringLiteral("WITH c AS (SELECT TOP (1) %1, HdcpKey, MacAddr, KeyInStbTime FROM KeyTable "
-                              "WITH (UPDLOCK, ROWLOCK, READPAST) WHERE %2 ORDER BY %1) "
-                              "UPDATE c SET MacAddr = ?, KeyInStbTime = ? OUTPUT inserted.%1, inserted.HdcpKey")
+        return QStringLiteral("DECLARE @mac VARCHAR(64) = ?, @at VARCHAR(19) = ?; "
+                              "WITH c AS (SELECT TOP (1) %1, HdcpKey, MacAddr, KeyInStbTime FROM KeyTable "
+                              "WITH (UPDLOCK, ROWLOCK, READPAST) WHERE %2 AND NOT EXISTS "
+                              "(SELECT 1 FROM KeyTable x WHERE x.MacAddr = @mac) ORDER BY %1) "
+                              "UPDATE c SET MacAddr = @mac, KeyInStbTime = @at OUTPUT inserted.%1, inserted.HdcpKey")
             .arg(id, freeRow());
     }
     return {};
@@ -155,7 +160,12 @@ QString SqlDialect::insertKeys(int count) const
 
 int SqlDialect::maxInsertRows() const
 {
-    return engine == Engine::SqlServer ? 400 : 500; // SQL Server takes at most 2100 parameters
+    switch (engine) {
+    case Engine::Sqlite: return 64;     // no round trips to save; its parameter look-up grows with the count
+    case Engine::Postgres: return 500;  // fewer, larger statements save round trips
+    case Engine::SqlServer: return 400; // at most 2100 parameters per statement
+    }
+    return 1;
 }
 
 bool SqlDialect::isUniqueViolation(const QSqlError& error) const

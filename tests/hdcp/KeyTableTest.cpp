@@ -83,6 +83,21 @@ TEST_P(KeyTableTest, SameFileTwiceIsRefusedWhole)
     EXPECT_EQ(rowCount(), 3);
 }
 
+TEST_P(KeyTableTest, TableHoldingDuplicatesStillRefusesKnownKeys)
+{
+    // A table filled by another tool may hold a key twice: no unique index is possible there.
+    ASSERT_TRUE(QSqlQuery(store->database()).exec(QStringLiteral("DROP INDEX KeyTable_UniqueKey")));
+    addRow(makeKey(5), QVariant());
+    addRow(makeKey(5), QVariant());
+    store = makeStore();
+    ASSERT_TRUE(store->open());
+
+    EXPECT_STREQ(importBytes(keyFile({makeKey(6), makeKey(5)})).message.source, texts::kAlreadyImported);
+    EXPECT_EQ(rowCount(), 2);
+    EXPECT_TRUE(importBytes(keyFile({makeKey(6), makeKey(7)})).ok);
+    EXPECT_EQ(rowCount(), 4);
+}
+
 TEST_P(KeyTableTest, FailureHalfWayLeavesTableUnchanged)
 {
     // Files larger than one insert batch: the failure comes after batches were already added.
