@@ -17,4 +17,12 @@ struct HdcpState {
     QString remarks;
 };
 
+// The state at start-up: the SQLite key file beside the settings file, not connected, HDCP off.
+inline HdcpState initialHdcpState(const QString& settingsFile)
+{
+    HdcpState state;
+    state.settings.sqlitePath = defaultSqlitePath(settingsFile);
+    return state;
+}
+
 } // namespace bw::hdcp

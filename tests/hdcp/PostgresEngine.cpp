@@ -20,7 +20,7 @@ public:
             const bool ci = qEnvironmentVariable("CI") == QLatin1String("true");
             if (ci)
                 FAIL() << "PostgreSQL did not start: " << error.toStdString();
-            GTEST_SKIP() << "PostgreSQL did not start: " << error.toStdString();
+            GTEST_SKIP() << "skipped: PostgreSQL is not available: " << error.toStdString();
         }
         g_server = m_server.get();
     }
