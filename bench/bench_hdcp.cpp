@@ -20,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -210,16 +211,9 @@ KeyStoreSettings halfUsedTable(Engine engine)
     return made[engine] = s;
 }
 
-void reportLatencies(benchmark::State& state, std::vector<double>& ms, const std::string& name)
-{
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    state.counters["median_ms"] = median;
-    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-    g_figures[name] = median;
-}
-
-void BM_Reserve(benchmark::State& state, Engine engine)
+// Times single reservations on the half-used table; the median goes into the summary.
+void measureReservations(benchmark::State& state, Engine engine, const std::string& figure,
+                         const std::function<bool(KeyStore&, const QString& mac)>& reserveOne)
 {
     if (needsPostgres(state, engine))
         return;
@@ -229,34 +223,28 @@ void BM_Reserve(benchmark::State& state, Engine engine)
     std::vector<double> ms;
     for (auto _ : state) {
         const auto start = Clock::now();
-        const Reservation r = store.reserve(QStringLiteral("R%1").arg(++serial));
+        const bool ok = reserveOne(store, QStringLiteral("R%1").arg(++serial));
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        if (r.status != ReserveStatus::Reserved) {
+        if (!ok) {
             state.SkipWithError(("reservation failed: " + store.failureDetail().toStdString()).c_str());
             return;
         }
     }
-    reportLatencies(state, ms, std::string("reservation median ms ") + engineName(engine));
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    g_figures[figure + engineName(engine)] = ms[ms.size() / 2];
+}
+
+void BM_Reserve(benchmark::State& state, Engine engine)
+{
+    measureReservations(state, engine, "reservation median ms ",
+                        [](KeyStore& store, const QString& mac) { return store.reserve(mac).status == ReserveStatus::Reserved; });
 }
 
 void BM_ReserveRowByRow(benchmark::State& state, Engine engine)
 {
-    if (needsPostgres(state, engine))
-        return;
-    KeyStore store(halfUsedTable(engine));
-    store.open();
-    static int serial = 0;
-    std::vector<double> ms;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        const bool ok = rowByRowReserve(store, QStringLiteral("B%1").arg(++serial));
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        if (!ok) {
-            state.SkipWithError("row-by-row reservation failed");
-            return;
-        }
-    }
-    reportLatencies(state, ms, std::string("row-by-row reservation median ms ") + engineName(engine));
+    measureReservations(state, engine, "row-by-row reservation median ms ", rowByRowReserve);
 }
 
 // `stations` threads, each with its own connection, reserve until the 10,000 keys are gone.

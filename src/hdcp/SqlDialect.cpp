@@ -13,27 +13,22 @@ QString placeholders(int count, const QString& group)
     return parts.join(QLatin1Char(','));
 }
 
+// The text for `engine` out of one per engine.
+QString byEngine(Engine engine, const char* sqlite, const char* postgres, const char* sqlServer)
+{
+    switch (engine) {
+    case Engine::Sqlite: return QString::fromLatin1(sqlite);
+    case Engine::Postgres: return QString::fromLatin1(postgres);
+    case Engine::SqlServer: return QString::fromLatin1(sqlServer);
+    }
+    return {};
+}
+
 } // namespace
 
-QString SqlDialect::driverName() const
-{
-    switch (engine) {
-    case Engine::Sqlite: return QStringLiteral("QSQLITE");
-    case Engine::Postgres: return QStringLiteral("QPSQL");
-    case Engine::SqlServer: return QStringLiteral("QODBC");
-    }
-    return {};
-}
+QString SqlDialect::driverName() const { return byEngine(engine, "QSQLITE", "QPSQL", "QODBC"); }
 
-QString SqlDialect::beginTransaction() const
-{
-    switch (engine) {
-    case Engine::Sqlite: return QStringLiteral("BEGIN IMMEDIATE");
-    case Engine::Postgres: return QStringLiteral("BEGIN");
-    case Engine::SqlServer: return QStringLiteral("BEGIN TRANSACTION");
-    }
-    return {};
-}
+QString SqlDialect::beginTransaction() const { return byEngine(engine, "BEGIN IMMEDIATE", "BEGIN", "BEGIN TRANSACTION"); }
 
 QString SqlDialect::createTable() const
 {
@@ -54,12 +49,7 @@ QString SqlDialect::createTable() const
 
 QString SqlDialect::addIdColumn() const
 {
-    switch (engine) {
-    case Engine::Sqlite: return {};
-    case Engine::Postgres: return QStringLiteral("ALTER TABLE KeyTable ADD COLUMN KeyId BIGSERIAL");
-    case Engine::SqlServer: return QStringLiteral("ALTER TABLE KeyTable ADD KeyId BIGINT IDENTITY(1,1)");
-    }
-    return {};
+    return byEngine(engine, "", "ALTER TABLE KeyTable ADD COLUMN KeyId BIGSERIAL", "ALTER TABLE KeyTable ADD KeyId BIGINT IDENTITY(1,1)");
 }
 
 QString SqlDialect::uniqueKeyIndex() const
@@ -99,12 +89,8 @@ QString SqlDialect::trimmed(const QString& expr) const
 
 QString SqlDialect::usableKey() const
 {
-    switch (engine) {
-    case Engine::Sqlite: return QStringLiteral("typeof(HdcpKey) = 'blob' AND length(HdcpKey) >= 308");
-    case Engine::Postgres: return QStringLiteral("HdcpKey IS NOT NULL AND octet_length(HdcpKey) >= 308");
-    case Engine::SqlServer: return QStringLiteral("HdcpKey IS NOT NULL AND DATALENGTH(HdcpKey) >= 308");
-    }
-    return {};
+    return byEngine(engine, "typeof(HdcpKey) = 'blob' AND length(HdcpKey) >= 308", "HdcpKey IS NOT NULL AND octet_length(HdcpKey) >= 308",
+                    "HdcpKey IS NOT NULL AND DATALENGTH(HdcpKey) >= 308");
 }
 
 QString SqlDialect::freeRow() const
