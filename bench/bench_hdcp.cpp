@@ -24,6 +24,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace bw::hdcp;
@@ -191,6 +192,18 @@ void BM_ImportRowByRow(benchmark::State& state, Engine engine)
     }
 }
 
+// Lets the earlier bulk writes (ours, and the PostgreSQL server's spread checkpoint) reach the
+// disk, so that they do not sit in the flushes of the timed reservations.
+void quiesceDisk()
+{
+    if (g_postgres) {
+        KeyStore pg(g_postgres->settings());
+        if (pg.open())
+            QSqlQuery(pg.database()).exec(QStringLiteral("CHECKPOINT"));
+    }
+    ::sync();
+}
+
 // A table of 100,000 keys whose first half is already held.
 KeyStoreSettings halfUsedTable(Engine engine)
 {
@@ -208,6 +221,7 @@ KeyStoreSettings halfUsedTable(Engine engine)
         QSqlQuery(store.database()).exec(QStringLiteral("VACUUM ANALYZE KeyTable"));
     else
         QSqlQuery(store.database()).exec(QStringLiteral("ANALYZE"));
+    quiesceDisk();
     return made[engine] = s;
 }
 

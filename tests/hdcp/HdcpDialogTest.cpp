@@ -25,7 +25,7 @@ class HdcpDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        state.settings.sqlitePath = dir.path(QStringLiteral("keys.sqlite"));
+        state = initialHdcpState(dir.path(QStringLiteral("selfinfo.ini")));
         open();
     }
 
@@ -60,6 +60,7 @@ protected:
 TEST_F(HdcpDialogTest, ConnectImportAndDisconnect)
 {
     EXPECT_EQ(widget<QComboBox>("engineCombo")->currentIndex(), int(Engine::Sqlite));
+    EXPECT_EQ(widget<QLineEdit>("sqlitePathEdit")->text(), dir.path(QStringLiteral("HdcpKeys.sqlite")));
     EXPECT_FALSE(importEnabled());
     EXPECT_FALSE(button("disconnectButton")->isEnabled());
     EXPECT_FALSE(widget<QCheckBox>("configHdcpCheck")->isChecked());
