@@ -1,7 +1,6 @@
 #include "CliContext.h"
 
-#include <QFileInfo>
-#include <QSettings>
+#include "config/ToolSettings.h"
 
 namespace bw::cli {
 
@@ -26,12 +25,8 @@ bool takeFlag(QStringList& args, const QString& name) { return args.removeAll(na
 
 void loadCipherSettings(CliContext& ctx)
 {
-    if (!QFileInfo::exists(ctx.settingsPath))
-        return;
-    const QSettings settings(ctx.settingsPath, QSettings::IniFormat);
-    const QVariant secret = settings.value(QStringLiteral("Cipher/KeyV3Secret"));
-    if (secret.isValid())
-        ctx.link.setKeyV3Secret(secret.toString().toStdString());
+    if (const auto secret = config::readKeyV3Secret(ctx.settingsPath))
+        ctx.link.setKeyV3Secret(*secret);
 }
 
 } // namespace bw::cli

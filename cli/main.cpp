@@ -1,6 +1,8 @@
 // boxwright-cli: scripting, fleets and line CI over the same core as the desktop program.
 #include "CliContext.h"
+#include "IniCommand.h"
 #include "KeysCommand.h"
+#include "LineCommand.h"
 #include "ProbeCommand.h"
 
 #include "link/LinkCipher.h"
@@ -19,6 +21,8 @@ struct CommandEntry {
 
 const CommandEntry kCommands[] = {
     {"probe", "connect, log in, query the STB type, disconnect", bw::cli::runProbe},
+    {"line", "dry-run a line station's checks: check-sn, check-barcode, next-mac, station-order", bw::cli::runLine},
+    {"ini", "check FILE | normalize IN OUT: scan, import and export parameter ini files", bw::cli::runIni},
     {"keys", "HDCP key table: import FILE, stats, find --mac MAC, release --mac MAC", bw::cli::runKeys},
 };
 

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace stbsim {
@@ -58,15 +59,17 @@ bool SimConnection::readExact(uint8_t* out, size_t n)
     while (got < n) {
         if (m_state.stopping)
             return false;
-        const auto w = bw::net::waitReadable(m_fd, std::chrono::milliseconds(200));
-        if (w == bw::net::WaitResult::TimedOut)
+        const ssize_t r = ::recv(m_fd, out + got, n - got, MSG_DONTWAIT);
+        if (r > 0) {
+            got += size_t(r);
             continue;
-        if (w != bw::net::WaitResult::Ready)
+        }
+        if (r == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
             return false;
-        const ssize_t r = ::recv(m_fd, out + got, n - got, 0);
-        if (r <= 0)
+        // Wake up now and then to notice that the simulator is stopping.
+        const auto w = bw::net::waitReadable(m_fd, std::chrono::milliseconds(200));
+        if (w == bw::net::WaitResult::Error)
             return false;
-        got += size_t(r);
     }
     return true;
 }
@@ -109,10 +112,13 @@ SimConnection::Piece SimConnection::receivePiece(size_t plainSize)
     return piece;
 }
 
-bool SimConnection::sendPiece(uint16_t kind, const std::vector<uint8_t>& plain, EnvelopeFault fault, size_t limit)
+void SimConnection::appendPiece(std::vector<uint8_t>& wire, uint16_t kind, const std::vector<uint8_t>& plain,
+                                EnvelopeFault fault, size_t limit)
 {
-    if (!m_encrypted)
-        return plain.empty() || bw::net::sendAll(m_fd, plain.data(), std::min(limit, plain.size()));
+    if (!m_encrypted) {
+        wire.insert(wire.end(), plain.begin(), plain.begin() + std::ptrdiff_t(std::min(limit, plain.size())));
+        return;
+    }
 
     SimKeyBlock block = m_ownBlock;
     if (m_keyVersion == 3) {
@@ -140,7 +146,7 @@ bool SimConnection::sendPiece(uint16_t kind, const std::vector<uint8_t>& plain, 
     storeBe16(envelope.data() + 4, 1);
     std::memcpy(envelope.data() + 6, m_ownBlock.data(), 16);
     std::copy(cipher.begin(), cipher.end(), envelope.begin() + 24);
-    return bw::net::sendAll(m_fd, envelope.data(), std::min(limit, envelope.size()));
+    wire.insert(wire.end(), envelope.begin(), envelope.begin() + std::ptrdiff_t(std::min(limit, envelope.size())));
 }
 
 bool SimConnection::pause(int ms)
@@ -321,8 +327,8 @@ void SimConnection::run()
         storeBe32(head.data() + 4, answer.length);
         const auto envFault = faults.envelope.count(code) ? faults.envelope.at(code) : EnvelopeFault::None;
         const bool enciphered = m_encrypted;
-        if (!sendPiece(kHeaderKind, head, envFault))
-            break;
+        std::vector<uint8_t> wire; // header and body leave in one send
+        appendPiece(wire, kHeaderKind, head, envFault);
         size_t limit = SIZE_MAX;
         bool truncated = false;
         if (auto it = faults.truncateBody.find(code); it != faults.truncateBody.end()) {
@@ -330,7 +336,9 @@ void SimConnection::run()
             truncated = true;
         }
         m_state.trace.add({TraceEntry::Direction::Out, m_id, answer.code, answer.length, answer.body, enciphered});
-        if (!answer.body.empty() && !sendPiece(kBodyKind, answer.body, EnvelopeFault::None, limit))
+        if (!answer.body.empty())
+            appendPiece(wire, kBodyKind, answer.body, EnvelopeFault::None, limit);
+        if (!bw::net::sendAll(m_fd, wire.data(), wire.size()))
             break;
         if (truncated || answer.closeAfter)
             break;

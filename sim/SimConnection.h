@@ -43,9 +43,9 @@ private:
 
     Piece receivePiece(size_t plainSize);
     bool readExact(uint8_t* out, size_t n);
-    // Sends a piece; `limit` cuts what goes on the wire (plain bytes or envelope bytes).
-    bool sendPiece(uint16_t kind, const std::vector<uint8_t>& plain, EnvelopeFault fault = EnvelopeFault::None,
-                   size_t limit = SIZE_MAX);
+    // Appends a piece as it goes on the wire; `limit` cuts it (plain bytes or envelope bytes).
+    void appendPiece(std::vector<uint8_t>& wire, uint16_t kind, const std::vector<uint8_t>& plain,
+                     EnvelopeFault fault = EnvelopeFault::None, size_t limit = SIZE_MAX);
     Answer handle(uint16_t code, uint32_t length, const std::vector<uint8_t>& body);
     void afterAnswer(uint16_t code, const Answer& answer, const std::vector<uint8_t>& body);
     bool pause(int ms);

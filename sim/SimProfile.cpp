@@ -3,6 +3,8 @@
 #include "link/CommandCatalogue.h"
 
 #include <QByteArray>
+#include <algorithm>
+#include <cctype>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,8 +28,9 @@ bool parseBytes(const QJsonValue& v, std::vector<uint8_t>& out, std::string& err
 {
     if (v.isString()) {
         const QByteArray hex = v.toString().toLatin1();
+        const bool allHex = std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(uchar(c)); });
         const QByteArray bytes = QByteArray::fromHex(hex);
-        if (bytes.size() * 2 != hex.size()) {
+        if (!allHex || hex.size() % 2 != 0) {
             error = "record is not valid hex text";
             return false;
         }

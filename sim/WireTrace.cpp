@@ -33,6 +33,8 @@ std::string WireTrace::toJson(const TraceEntry& e)
 
 void WireTrace::add(TraceEntry entry)
 {
+    if (!m_enabled)
+        return;
     {
         std::lock_guard lock(m_mutex);
         if (m_file) {

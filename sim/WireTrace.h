@@ -1,5 +1,6 @@
 #pragma once
 // Every command the simulator received and every answer it sent, in order.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -28,6 +29,9 @@ public:
     bool openFile(const std::string& path);
 
     void add(TraceEntry entry);
+    // Benchmarks switch recording off so that the simulator costs what an STB would.
+    void setEnabled(bool on) { m_enabled = on; }
+    bool enabled() const { return m_enabled; }
     std::vector<TraceEntry> entries() const;
     void clear();
 
@@ -41,6 +45,7 @@ private:
     mutable std::condition_variable m_cv;
     std::vector<TraceEntry> m_entries;
     std::FILE* m_file = nullptr;
+    std::atomic<bool> m_enabled{true};
 };
 
 } // namespace stbsim

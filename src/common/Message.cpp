@@ -12,8 +12,8 @@ QString fill(QString text, const QStringList& args)
 
 } // namespace
 
-QString Message::text() const { return fill(QCoreApplication::translate(context, source), args); }
+QString Message::text() const { return fill(QCoreApplication::translate(context, source), args) + detail; }
 
-QString Message::english() const { return fill(QString::fromUtf8(source), args); }
+QString Message::english() const { return fill(QString::fromUtf8(source), args) + detail; }
 
 } // namespace bw

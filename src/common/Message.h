@@ -15,6 +15,7 @@ struct Message {
     const char* source = "";   // the English text exactly as shown
     Icon icon = Icon::Information;
     QStringList args;          // replace %1, %2 ... after translation
+    QString detail;            // follows the text untranslated (an error or difference list)
 
     // The text in the language whose translator is installed (English when none is).
     QString text() const;

@@ -29,7 +29,8 @@ bool runCipher(const CipherKey& key, bool encrypt, const uint8_t* in, size_t n, 
     const EVP_CIPHER* cipher = tripleDes();
     if (!cipher || n == 0 || n % 8 != 0)
         return false;
-    std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter> ctx(EVP_CIPHER_CTX_new());
+    // One context per thread, re-keyed for every piece: saves an allocation per piece.
+    thread_local const std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter> ctx(EVP_CIPHER_CTX_new());
     if (!ctx || EVP_CipherInit_ex2(ctx.get(), cipher, key.data(), kCipherIv.data(), encrypt ? 1 : 0, nullptr) != 1)
         return false;
     EVP_CIPHER_CTX_set_padding(ctx.get(), 0);

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -31,6 +32,7 @@ StbLink::~StbLink()
 
 void StbLink::adoptSocket(int fd)
 {
+    dropReceiveBuffer();
     net::closeSocket(m_socket.exchange(fd));
 }
 
@@ -43,6 +45,7 @@ int StbLink::Connect(const std::string& address, uint16_t port)
 
     if (m_socket.load() >= 0)
         Close();
+    dropReceiveBuffer();
 
     if (ipv6) {
         const int fd = ::socket(AF_INET6, SOCK_STREAM, IPPROTO_TCP);
@@ -120,6 +123,7 @@ void StbLink::Close()
     }
     m_encrypted = 0;
     m_ctx.connectedFlag = 0;
+    dropReceiveBuffer();
 }
 
 int StbLink::SendCommand(uint16_t code, uint32_t length, const void* body)
@@ -216,21 +220,36 @@ int StbLink::Receive(void* buffer, size_t size, std::chrono::milliseconds wait)
     return isEncrypted() ? receiveEnciphered(out, size, wait) : receivePlain(out, size, wait);
 }
 
+bool StbLink::fillReceiveBuffer(int fd, std::chrono::milliseconds wait)
+{
+    m_rxStart = m_rxEnd = 0;
+    for (;;) {
+        const ssize_t n = ::recv(fd, m_rx.data(), m_rx.size(), MSG_DONTWAIT);
+        if (n > 0) {
+            m_rxEnd = size_t(n);
+            return true;
+        }
+        if (n == 0)
+            return false; // the peer closed before the whole piece arrived
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            return false;
+        if (net::waitReadable(fd, wait) != net::WaitResult::Ready)
+            return false;
+    }
+}
+
 int StbLink::receiveExactly(int fd, uint8_t* buffer, size_t size, std::chrono::milliseconds wait)
 {
     size_t got = 0;
     while (got < size) {
-        if (net::waitReadable(fd, wait) != net::WaitResult::Ready)
+        if (m_rxStart == m_rxEnd && !fillReceiveBuffer(fd, wait))
             return -1;
-        const ssize_t n = ::recv(fd, buffer + got, size - got, 0);
-        if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)
-                continue;
-            return -1;
-        }
-        if (n == 0)
-            return -1; // the peer closed before the whole piece arrived
-        got += size_t(n);
+        const size_t take = std::min(size - got, m_rxEnd - m_rxStart);
+        std::memcpy(buffer + got, m_rx.data() + m_rxStart, take);
+        m_rxStart += take;
+        got += take;
     }
     return 0;
 }

@@ -69,6 +69,9 @@ private:
     int receivePlain(uint8_t* buffer, size_t size, std::chrono::milliseconds wait);
     int receiveEnciphered(uint8_t* buffer, size_t size, std::chrono::milliseconds wait);
     int receiveExactly(int fd, uint8_t* buffer, size_t size, std::chrono::milliseconds wait);
+    // Reads what the socket has into the receive buffer; waits only when nothing is there.
+    bool fillReceiveBuffer(int fd, std::chrono::milliseconds wait);
+    void dropReceiveBuffer() { m_rxStart = m_rxEnd = 0; }
 
     LinkContext& m_ctx;
     std::atomic<int> m_encrypted{0};
@@ -77,6 +80,10 @@ private:
     // padding bytes the next command carries.
     std::array<uint8_t, kHeaderSize> m_headerArea{};
     CommandHeader m_header;
+    // Bytes received but not yet handed out: one recv often brings a header and its body.
+    std::array<uint8_t, 16384> m_rx{};
+    size_t m_rxStart = 0;
+    size_t m_rxEnd = 0;
 };
 
 } // namespace bw::link

@@ -1,0 +1,186 @@
+// Export and import of a full configuration (every section present) and the scan of that file.
+// Goals: each under 2 ms, and the export no slower than 3x one buffered write of the same bytes.
+#include "common/Message.h"
+#include "config/ConfigStore.h"
+#include "config/ImportExport.h"
+#include "config/Validation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+using namespace bw::config;
+
+namespace {
+
+QTemporaryDir& scratch()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// Every supplementary record on, every field holding a value.
+void fillFullConfiguration(ConfigStore& store)
+{
+    store.drmSupplier = 7;
+    Record& basic = store.activeBasic();
+    for (const RecordTable* t : basic.tables())
+        for (const Field& f : t->fields)
+            if (f.isText())
+                basic.setText(f.key, QByteArray(int(f.width - 1), 'a' + char(f.offset % 26)));
+            else if (f.isInteger())
+                basic.setInteger(f.key, f.offset % 7);
+    basic.setInteger("DRMSupplier", 7);
+    basic.setInteger("VPHSupplier", 1);
+    basic.setInteger("VLanSupplier", 1);
+    basic.setInteger("AcsSupplier", 1);
+    basic.setInteger("IPVersion", 1);
+    basic.setInteger("OperatorsCode", 2);
+    basic.setText("MarketCode", "100");
+    basic.setInteger("EPGSizeType", 2);
+    store.flags.applyBasicRecord(basic);
+    for (RecordKind k : supplementaryKinds()) {
+        Record& r = *store.live.record(k);
+        for (const Field& f : recordTable(k).fields)
+            if (f.isText())
+                r.setText(f.key, QByteArray(int(f.width - 1), 'k'));
+            else if (f.isInteger())
+                r.setInteger(f.key, 3);
+    }
+    store.siteOther.setInteger("GSN", 1);
+}
+
+const QString& fullFile()
+{
+    static const QString path = [] {
+        ConfigStore store;
+        fillFullConfiguration(store);
+        const QString p = scratch().filePath(QStringLiteral("full.ini"));
+        bw::RecordingSink sink;
+        ExportParameterIni(
+            store, [p]() -> std::optional<QString> { return p; }, sink);
+        return p;
+    }();
+    return path;
+}
+
+QByteArray fullBytes()
+{
+    QFile f(fullFile());
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void BM_Export(benchmark::State& state)
+{
+    ConfigStore store;
+    fillFullConfiguration(store);
+    const QString out = scratch().filePath(QStringLiteral("export.ini"));
+    bw::RecordingSink sink;
+    for (auto _ : state) {
+        QFile::remove(out);
+        if (ExportParameterIni(
+                store, [&]() -> std::optional<QString> { return out; }, sink)
+            != 0)
+            state.SkipWithError("export failed");
+        sink.messages.clear();
+    }
+}
+BENCHMARK(BM_Export)->Unit(benchmark::kMicrosecond);
+
+void BM_BufferedWriteBaseline(benchmark::State& state)
+{
+    const QByteArray bytes = fullBytes();
+    const QString out = scratch().filePath(QStringLiteral("baseline.ini"));
+    for (auto _ : state) {
+        QFile::remove(out);
+        QFile f(out);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        f.close();
+    }
+}
+BENCHMARK(BM_BufferedWriteBaseline)->Unit(benchmark::kMicrosecond);
+
+void BM_Import(benchmark::State& state)
+{
+    const QString in = fullFile();
+    bw::RecordingSink sink;
+    for (auto _ : state) {
+        ConfigStore store;
+        if (ImportParameterIni(
+                store, [&]() -> std::optional<QString> { return in; }, sink)
+            != 0)
+            state.SkipWithError("import failed");
+        sink.messages.clear();
+    }
+}
+BENCHMARK(BM_Import)->Unit(benchmark::kMicrosecond);
+
+void BM_ScanParameterIni(benchmark::State& state)
+{
+    const QString in = fullFile();
+    bw::RecordingSink sink;
+    for (auto _ : state)
+        if (ScanParameterIni(in, sink) != 1)
+            state.SkipWithError("scan refused the file");
+}
+BENCHMARK(BM_ScanParameterIni)->Unit(benchmark::kMicrosecond);
+
+// Keeps each benchmark's mean time per iteration for the summary.
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        // With --benchmark_repetitions the mean stands for the benchmark.
+        for (const Run& r : runs)
+            if (!r.error_occurred && (r.run_type != Run::RT_Aggregate || r.aggregate_name == "mean"))
+                micros[r.run_name.function_name] = r.GetAdjustedRealTime() * timeFactor(r.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> micros;
+
+private:
+    static double timeFactor(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kNanosecond: return 1e-3;
+        case benchmark::kMillisecond: return 1e3;
+        case benchmark::kSecond: return 1e6;
+        default: return 1.0;
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    const auto& m = recorder.micros;
+    std::printf("\nfile: %lld bytes\n", static_cast<long long>(QFile(fullFile()).size()));
+    bool ok = true;
+    for (const char* name : {"BM_Export", "BM_Import", "BM_ScanParameterIni"}) {
+        if (!m.contains(name))
+            continue;
+        const double us = m.at(name);
+        ok &= us < 2000.0;
+        std::printf("%-22s %9.1f us  goal < 2000 us  %s\n", name, us, us < 2000.0 ? "met" : "MISSED");
+    }
+    if (m.contains("BM_Export") && m.contains("BM_BufferedWriteBaseline")) {
+        const double ratio = m.at("BM_Export") / m.at("BM_BufferedWriteBaseline");
+        ok &= ratio <= 3.0;
+        std::printf("export / buffered write  %.2fx  goal <= 3x  %s\n", ratio, ratio <= 3.0 ? "met" : "MISSED");
+    }
+    benchmark::Shutdown();
+    return ok ? 0 : 1;
+}
