@@ -69,7 +69,10 @@ QString keyFile(int count, int first = 0)
     return path;
 }
 
-const char* engineName(Engine e) { return e == Engine::Postgres ? "PostgreSQL" : "SQLite"; }
+const char* engineName(Engine e)
+{
+    return e == Engine::Postgres ? "PostgreSQL" : "SQLite";
+}
 
 // An empty key table on `engine`.
 KeyStoreSettings freshTable(Engine engine, const char* name)
@@ -227,7 +230,7 @@ KeyStoreSettings halfUsedTable(Engine engine)
 
 // Times single reservations on the half-used table; the median goes into the summary.
 void measureReservations(benchmark::State& state, Engine engine, const std::string& figure,
-                         const std::function<bool(KeyStore&, const QString& mac)>& reserveOne)
+    const std::function<bool(KeyStore&, const QString& mac)>& reserveOne)
 {
     if (needsPostgres(state, engine))
         return;
@@ -253,7 +256,7 @@ void measureReservations(benchmark::State& state, Engine engine, const std::stri
 void BM_Reserve(benchmark::State& state, Engine engine)
 {
     measureReservations(state, engine, "reservation median ms ",
-                        [](KeyStore& store, const QString& mac) { return store.reserve(mac).status == ReserveStatus::Reserved; });
+        [](KeyStore& store, const QString& mac) { return store.reserve(mac).status == ReserveStatus::Reserved; });
 }
 
 void BM_ReserveRowByRow(benchmark::State& state, Engine engine)
@@ -271,8 +274,8 @@ void BM_Stations(benchmark::State& state)
         const KeyStoreSettings s = freshTable(Engine::Postgres, "stations");
         KeyStore setup(s);
         importKeyFile(setup, {keyFile(kStationKeys, 500000), QStringLiteral("bench"), {}});
-        std::atomic<int> reserved{0};
-        std::atomic<int> failed{0};
+        std::atomic<int> reserved {0};
+        std::atomic<int> failed {0};
         std::vector<QSet<QByteArray>> keys(static_cast<size_t>(stations));
         const auto start = Clock::now();
         std::vector<std::thread> threads;
@@ -301,7 +304,8 @@ void BM_Stations(benchmark::State& state)
         q.exec(QStringLiteral("SELECT COUNT(DISTINCT MacAddr), COUNT(*) FROM KeyTable WHERE TRIM(MacAddr) <> ''"));
         q.next();
         const int duplicates = reserved.load() - int(all.size());
-        if (failed || reserved != kStationKeys || duplicates != 0 || q.value(0).toInt() != kStationKeys || q.value(1).toInt() != kStationKeys) {
+        if (failed || reserved != kStationKeys || duplicates != 0 || q.value(0).toInt() != kStationKeys
+            || q.value(1).toInt() != kStationKeys) {
             state.SkipWithError("stations lost or doubled a key");
             return;
         }
@@ -315,15 +319,26 @@ void BM_Stations(benchmark::State& state)
 
 BENCHMARK_CAPTURE(BM_Import, SQLite, Engine::Sqlite)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Import, PostgreSQL, Engine::Postgres)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ImportRowByRow, SQLite, Engine::Sqlite)->Arg(2000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ImportRowByRow, PostgreSQL, Engine::Postgres)->Arg(1000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportRowByRow, SQLite, Engine::Sqlite)
+    ->Arg(2000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportRowByRow, PostgreSQL, Engine::Postgres)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Reserve, SQLite, Engine::Sqlite)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Reserve, PostgreSQL, Engine::Postgres)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReserveRowByRow, SQLite, Engine::Sqlite)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReserveRowByRow, PostgreSQL, Engine::Postgres)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Stations)->Arg(1)->Arg(8)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-double figure(const std::string& name) { return g_figures.count(name) ? g_figures[name] : 0.0; }
+double figure(const std::string& name)
+{
+    return g_figures.count(name) ? g_figures[name] : 0.0;
+}
 
 void printSummary()
 {
@@ -333,17 +348,18 @@ void printSummary()
         const double ours = figure("import keys/s " + engine);
         const double base = figure("row-by-row import keys/s " + engine);
         std::printf("  import %-10s %10.0f keys/s  (row by row: %8.0f keys/s, ratio %.0fx)  goal >= %s: %s\n", e, ours, base,
-                    base > 0 ? ours / base : 0.0, engine == "SQLite" ? "20000" : "10000",
-                    ours >= (engine == "SQLite" ? 20000 : 10000) ? "met" : "MISSED");
+            base > 0 ? ours / base : 0.0, engine == "SQLite" ? "20000" : "10000",
+            ours >= (engine == "SQLite" ? 20000 : 10000) ? "met" : "MISSED");
         const double median = figure("reservation median ms " + engine);
         const double baseMedian = figure("row-by-row reservation median ms " + engine);
-        std::printf("  reserve %-9s median %7.3f ms  (row by row: %8.3f ms, ratio %.0fx)  goal < 2 ms: %s\n", e, median, baseMedian,
-                    median > 0 ? baseMedian / median : 0.0, median > 0 && median < 2.0 ? "met" : "MISSED");
+        std::printf("  reserve %-9s median %7.3f ms  (row by row: %8.3f ms, ratio %.0fx)  goal < 2 ms: %s\n", e, median,
+            baseMedian, median > 0 ? baseMedian / median : 0.0, median > 0 && median < 2.0 ? "met" : "MISSED");
     }
     const double one = figure("reservations/s PostgreSQL, 1 station(s)");
     const double eight = figure("reservations/s PostgreSQL, 8 station(s)");
-    std::printf("  8 stations PostgreSQL %8.0f reservations/s  (1 station: %8.0f/s, ratio %.1fx)  duplicates %.0f  goal >= 2000/s: %s\n",
-                eight, one, one > 0 ? eight / one : 0.0, figure("duplicates, 8 station(s)"), eight >= 2000 ? "met" : "MISSED");
+    std::printf(
+        "  8 stations PostgreSQL %8.0f reservations/s  (1 station: %8.0f/s, ratio %.1fx)  duplicates %.0f  goal >= 2000/s: %s\n",
+        eight, one, one > 0 ? eight / one : 0.0, figure("duplicates, 8 station(s)"), eight >= 2000 ? "met" : "MISSED");
 }
 
 } // namespace

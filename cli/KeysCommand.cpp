@@ -9,12 +9,12 @@ using namespace bw::hdcp;
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: boxwright-cli keys [--db SPEC] import FILE [--position P] [--remarks R]\n"
-    "       boxwright-cli keys [--db SPEC] stats | find --mac MAC | release --mac MAC\n"
-    "SPEC: sqlite:PATH (default HdcpKeys.sqlite beside the settings file), "
-    "postgresql://USER[:PASSWORD]@HOST[:PORT][/DB], sqlserver://USER[:PASSWORD]@HOST[:PORT][?driver=NAME]\n"
-    "a password left out of SPEC is read from BOXWRIGHT_DB_PASSWORD";
+constexpr const char* kUsage
+    = "usage: boxwright-cli keys [--db SPEC] import FILE [--position P] [--remarks R]\n"
+      "       boxwright-cli keys [--db SPEC] stats | find --mac MAC | release --mac MAC\n"
+      "SPEC: sqlite:PATH (default HdcpKeys.sqlite beside the settings file), "
+      "postgresql://USER[:PASSWORD]@HOST[:PORT][/DB], sqlserver://USER[:PASSWORD]@HOST[:PORT][?driver=NAME]\n"
+      "a password left out of SPEC is read from BOXWRIGHT_DB_PASSWORD";
 
 int usage(CliContext& ctx)
 {
@@ -77,7 +77,8 @@ int findKeys(CliContext& ctx, KeyStore& store, const QString& mac)
     }
     ctx.out << "KeyId\tMacAddr\tKeyInStbTime\tKeyInDbTime\tPlace\tComment" << Qt::endl;
     for (const KeyRow& r : *rows)
-        ctx.out << r.id << '\t' << r.mac << '\t' << r.keyInStbTime << '\t' << r.keyInDbTime << '\t' << r.place << '\t' << r.comment << Qt::endl;
+        ctx.out << r.id << '\t' << r.mac << '\t' << r.keyInStbTime << '\t' << r.keyInDbTime << '\t' << r.place << '\t'
+                << r.comment << Qt::endl;
     return 0;
 }
 
@@ -95,7 +96,8 @@ int releaseKeys(CliContext& ctx, KeyStore& store, const QString& mac)
 int runKeys(CliContext& ctx)
 {
     QStringList& args = ctx.args;
-    const QString spec = takeOption(args, QStringLiteral("--db"), QStringLiteral("sqlite:") + defaultSqlitePath(ctx.settingsPath));
+    const QString spec
+        = takeOption(args, QStringLiteral("--db"), QStringLiteral("sqlite:") + defaultSqlitePath(ctx.settingsPath));
     if (args.isEmpty())
         return usage(ctx);
     QString error;

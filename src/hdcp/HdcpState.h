@@ -9,9 +9,9 @@
 namespace bw::hdcp {
 
 struct HdcpState {
-    KeyStoreSettings settings;  // remembered after a successful connect
+    KeyStoreSettings settings; // remembered after a successful connect
     bool connected = false;
-    bool hdcpEnabled = false;   // only ever true while connected
+    bool hdcpEnabled = false; // only ever true while connected
     QString keyFilePath;
     QString position;
     QString remarks;

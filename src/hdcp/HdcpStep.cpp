@@ -12,7 +12,7 @@ namespace {
 
 int failed(MessageSink& sink, const char* text, QStringList args = {})
 {
-    sink.show(Message{"Hdcp", text, Icon::Error, std::move(args)});
+    sink.show(Message {"Hdcp", text, Icon::Error, std::move(args)});
     return -1;
 }
 
@@ -23,7 +23,10 @@ int lostLink(link::StbLink& link, MessageSink& sink, const char* text)
 }
 
 // The part of a key record up to its first zero byte, as the STB compares texts.
-QByteArray asText(const QByteArray& bytes) { return bytes.left(int(qstrnlen(bytes.constData(), size_t(bytes.size())))); }
+QByteArray asText(const QByteArray& bytes)
+{
+    return bytes.left(int(qstrnlen(bytes.constData(), size_t(bytes.size()))));
+}
 
 } // namespace
 
@@ -69,8 +72,8 @@ int runHdcpStep(link::StbLink& link, KeyStore& store, bool hdcpEnabled, const QS
     const Reservation r = store.reserve(mac);
     switch (r.status) {
     case ReserveStatus::Failed: sink.show(store.failure()); return 0;
-    case ReserveStatus::AlreadyHeld: sink.show(Message{"Hdcp", texts::kAlreadyHeld, Icon::Warning, {}}); return 0;
-    case ReserveStatus::NoFreeKey: sink.show(Message{"Hdcp", texts::kNoFreeKey, Icon::Warning, {}}); return 0;
+    case ReserveStatus::AlreadyHeld: sink.show(Message {"Hdcp", texts::kAlreadyHeld, Icon::Warning, {}}); return 0;
+    case ReserveStatus::NoFreeKey: sink.show(Message {"Hdcp", texts::kNoFreeKey, Icon::Warning, {}}); return 0;
     case ReserveStatus::Reserved: break;
     }
     if (writeAndVerifyKey(link, r.key, sink) == 1)

@@ -11,8 +11,8 @@ inline constexpr const char* kIpEmpty = QT_TRANSLATE_NOOP("Hdcp", "IP address of
 inline constexpr const char* kUserEmpty = QT_TRANSLATE_NOOP("Hdcp", "Usename of Database can't be empty");
 inline constexpr const char* kPasswordEmpty = QT_TRANSLATE_NOOP("Hdcp", "Password of Database can't be empty");
 inline constexpr const char* kFileEmpty = QT_TRANSLATE_NOOP("Hdcp", "Database file can't be empty");
-inline constexpr const char* kForbiddenCharacter =
-    QT_TRANSLATE_NOOP("Hdcp", "Database settings can't contain the character \"%1\"");
+inline constexpr const char* kForbiddenCharacter
+    = QT_TRANSLATE_NOOP("Hdcp", "Database settings can't contain the character \"%1\"");
 inline constexpr const char* kConnectOk = QT_TRANSLATE_NOOP("Hdcp", "Connect Database successful");
 inline constexpr const char* kConnectFailed = QT_TRANSLATE_NOOP("Hdcp", "Connect Database failed, please try again");
 inline constexpr const char* kDisconnectOk = QT_TRANSLATE_NOOP("Hdcp", "Disconnect Database successful!");
@@ -30,7 +30,8 @@ inline constexpr const char* kAlreadyImported = QT_TRANSLATE_NOOP("Hdcp", "Entry
 inline constexpr const char* kImportDone = QT_TRANSLATE_NOOP("Hdcp", "Input complete");
 
 // Reservation and release.
-inline constexpr const char* kNoFreeKey = QT_TRANSLATE_NOOP("Hdcp", "Warning: Available Key isn't exist in database, Please check");
+inline constexpr const char* kNoFreeKey
+    = QT_TRANSLATE_NOOP("Hdcp", "Warning: Available Key isn't exist in database, Please check");
 inline constexpr const char* kAlreadyHeld = QT_TRANSLATE_NOOP("Hdcp", "Notice: STB has configed Hdcp Key already!");
 inline constexpr const char* kMacEmpty = QT_TRANSLATE_NOOP("Hdcp", "The MAC address is empty");
 inline constexpr const char* kReleaseFailed = QT_TRANSLATE_NOOP("Hdcp", "Releasing the HDCP key of %1 failed");
@@ -46,10 +47,33 @@ inline constexpr const char* kReadFailed = QT_TRANSLATE_NOOP("Hdcp", "Reading HD
 inline constexpr const char* kVerifyFailed = QT_TRANSLATE_NOOP("Hdcp", "Writing HDCP KEY failed");
 
 inline constexpr std::array kAll = {
-    kIpEmpty, kUserEmpty, kPasswordEmpty, kFileEmpty, kForbiddenCharacter, kConnectOk, kConnectFailed,
-    kDisconnectOk, kCreateInstanceFailed, kOpenTableFailed, kMissingColumn, kChooseFile, kOpenFileFailed,
-    kBrokenFile, kAlreadyImported, kImportDone, kNoFreeKey, kAlreadyHeld, kMacEmpty, kReleaseFailed,
-    kSendWriteFailed, kRecvFailed, kWriteRefused, kUnsupported, kSendReadFailed, kLengthWrong, kReadFailed,
+    kIpEmpty,
+    kUserEmpty,
+    kPasswordEmpty,
+    kFileEmpty,
+    kForbiddenCharacter,
+    kConnectOk,
+    kConnectFailed,
+    kDisconnectOk,
+    kCreateInstanceFailed,
+    kOpenTableFailed,
+    kMissingColumn,
+    kChooseFile,
+    kOpenFileFailed,
+    kBrokenFile,
+    kAlreadyImported,
+    kImportDone,
+    kNoFreeKey,
+    kAlreadyHeld,
+    kMacEmpty,
+    kReleaseFailed,
+    kSendWriteFailed,
+    kRecvFailed,
+    kWriteRefused,
+    kUnsupported,
+    kSendReadFailed,
+    kLengthWrong,
+    kReadFailed,
     kVerifyFailed,
 };
 

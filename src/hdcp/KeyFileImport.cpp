@@ -10,7 +10,7 @@ namespace {
 
 ImportOutcome refused(const char* text, QString detail = {})
 {
-    return ImportOutcome{false, 0, Message{"Hdcp", text, Icon::Error, {}}, std::move(detail)};
+    return ImportOutcome {false, 0, Message {"Hdcp", text, Icon::Error, {}}, std::move(detail)};
 }
 
 } // namespace
@@ -20,7 +20,7 @@ ImportOutcome importKeyFile(KeyStore& store, const ImportRequest& request, const
     if (request.path.isEmpty())
         return refused(texts::kChooseFile);
     if (!store.beginTransaction())
-        return ImportOutcome{false, 0, store.failure(), store.failureDetail()};
+        return ImportOutcome {false, 0, store.failure(), store.failureDetail()};
 
     QFile file(request.path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -49,7 +49,7 @@ ImportOutcome importKeyFile(KeyStore& store, const ImportRequest& request, const
         case InsertStatus::Inserted: break;
         case InsertStatus::Duplicate: store.rollback(); return refused(texts::kAlreadyImported);
         case InsertStatus::Failed: {
-            ImportOutcome out{false, 0, store.failure(), store.failureDetail()};
+            ImportOutcome out {false, 0, store.failure(), store.failureDetail()};
             store.rollback();
             return out;
         }
@@ -63,8 +63,8 @@ ImportOutcome importKeyFile(KeyStore& store, const ImportRequest& request, const
         return refused(texts::kBrokenFile);
     }
     if (!store.commit())
-        return ImportOutcome{false, 0, store.failure(), store.failureDetail()};
-    return ImportOutcome{true, total, Message{"Hdcp", texts::kImportDone, Icon::Information, {}}, {}};
+        return ImportOutcome {false, 0, store.failure(), store.failureDetail()};
+    return ImportOutcome {true, total, Message {"Hdcp", texts::kImportDone, Icon::Information, {}}, {}};
 }
 
 } // namespace bw::hdcp

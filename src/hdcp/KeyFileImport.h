@@ -13,7 +13,7 @@ inline constexpr int kKeyFileHeader = 4;
 
 struct ImportRequest {
     QString path;
-    QString place;   // the dialog's "Position"
+    QString place; // the dialog's "Position"
     QString comment; // the dialog's "Remarks"
 };
 
@@ -21,7 +21,7 @@ struct ImportOutcome {
     bool ok = false;
     qint64 imported = 0;
     Message message; // what to show: "Input complete" or the reason nothing was imported
-    QString detail;  // the database's own words, when it failed
+    QString detail; // the database's own words, when it failed
 };
 
 // Called after each batch with the records stored so far and the file's record count.

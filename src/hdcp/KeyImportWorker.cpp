@@ -9,7 +9,10 @@ KeyImportWorker::KeyImportWorker(KeyStoreSettings settings, ImportRequest reques
     qRegisterMetaType<bw::hdcp::ImportOutcome>();
 }
 
-KeyImportWorker::~KeyImportWorker() { wait(); }
+KeyImportWorker::~KeyImportWorker()
+{
+    wait();
+}
 
 void KeyImportWorker::start()
 {

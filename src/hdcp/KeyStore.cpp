@@ -2,17 +2,17 @@
 
 #include "hdcp/HdcpTexts.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QSet>
 #include <atomic>
 
 namespace bw::hdcp {
 
 namespace {
 
-std::atomic<int> g_connectionSerial{0};
+std::atomic<int> g_connectionSerial {0};
 
 const char* const kRequiredColumns[] = {"HdcpKey", "MacAddr", "KeyInStbTime", "KeyInDbTime", "Place", "Comment"};
 
@@ -20,15 +20,21 @@ const char* const kRequiredColumns[] = {"HdcpKey", "MacAddr", "KeyInStbTime", "K
 
 KeyStore::KeyStore(KeyStoreSettings settings, Clock clock)
     : m_settings(std::move(settings))
-    , m_dialect{m_settings.engine}
+    , m_dialect {m_settings.engine}
     , m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
     , m_connectionName(QStringLiteral("bw-hdcp-%1").arg(++g_connectionSerial))
 {
 }
 
-KeyStore::~KeyStore() { close(); }
+KeyStore::~KeyStore()
+{
+    close();
+}
 
-QSqlDatabase KeyStore::database() const { return QSqlDatabase::database(m_connectionName, false); }
+QSqlDatabase KeyStore::database() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
 
 void KeyStore::close()
 {
@@ -47,14 +53,17 @@ void KeyStore::close()
 
 bool KeyStore::fail(const char* text, const QString& detail, QStringList args)
 {
-    m_failure = Message{"Hdcp", text, Icon::Error, std::move(args)};
+    m_failure = Message {"Hdcp", text, Icon::Error, std::move(args)};
     m_detail = detail;
     if (!m_inTransaction)
         m_ready = false; // the connection may be gone: the next operation opens it again
     return false;
 }
 
-QString KeyStore::now() const { return m_clock().toString(QLatin1String(kTimeFormat)); }
+QString KeyStore::now() const
+{
+    return m_clock().toString(QLatin1String(kTimeFormat));
+}
 
 bool KeyStore::exec(const QString& sql)
 {
@@ -70,7 +79,8 @@ bool KeyStore::open()
         return true;
     close();
     if (!QSqlDatabase::isDriverAvailable(m_dialect.driverName()))
-        return fail(texts::kCreateInstanceFailed, QStringLiteral("Qt SQL driver %1 is not installed").arg(m_dialect.driverName()));
+        return fail(
+            texts::kCreateInstanceFailed, QStringLiteral("Qt SQL driver %1 is not installed").arg(m_dialect.driverName()));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(m_dialect.driverName(), m_connectionName);
         switch (m_settings.engine) {
@@ -198,7 +208,8 @@ int KeyStore::release(const QString& rawMac)
     if (!open())
         return -1;
     QSqlQuery q(database());
-    q.prepare(QStringLiteral("UPDATE KeyTable SET MacAddr = '', KeyInStbTime = ? WHERE %1 = ?").arg(m_dialect.trimmed(QStringLiteral("MacAddr"))));
+    q.prepare(QStringLiteral("UPDATE KeyTable SET MacAddr = '', KeyInStbTime = ? WHERE %1 = ?")
+                  .arg(m_dialect.trimmed(QStringLiteral("MacAddr"))));
     q.addBindValue(QString::fromLatin1(kReleasedTime));
     q.addBindValue(mac);
     if (!q.exec())
@@ -218,7 +229,7 @@ std::optional<KeyStats> KeyStore::stats()
         fail(texts::kOpenTableFailed, q.lastError().text());
         return std::nullopt;
     }
-    return KeyStats{q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong()};
+    return KeyStats {q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong()};
 }
 
 std::optional<QList<KeyRow>> KeyStore::find(const QString& rawMac)
@@ -231,8 +242,9 @@ std::optional<QList<KeyRow>> KeyStore::find(const QString& rawMac)
     if (!open())
         return std::nullopt;
     QSqlQuery q(database());
-    q.prepare(QStringLiteral("SELECT %1, MacAddr, KeyInStbTime, KeyInDbTime, Place, Comment FROM KeyTable WHERE %2 = ? ORDER BY %1")
-                  .arg(m_idColumn, m_dialect.trimmed(QStringLiteral("MacAddr"))));
+    q.prepare(
+        QStringLiteral("SELECT %1, MacAddr, KeyInStbTime, KeyInDbTime, Place, Comment FROM KeyTable WHERE %2 = ? ORDER BY %1")
+            .arg(m_idColumn, m_dialect.trimmed(QStringLiteral("MacAddr"))));
     q.addBindValue(mac);
     if (!q.exec()) {
         fail(texts::kOpenTableFailed, q.lastError().text());
@@ -241,7 +253,7 @@ std::optional<QList<KeyRow>> KeyStore::find(const QString& rawMac)
     QList<KeyRow> rows;
     while (q.next())
         rows.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                        q.value(4).toString(), q.value(5).toString()});
+            q.value(4).toString(), q.value(5).toString()});
     return rows;
 }
 

@@ -11,7 +11,10 @@ namespace bw::hdcp {
 
 namespace {
 
-Message hdcpMessage(const char* source, QStringList args = {}) { return Message{"Hdcp", source, Icon::Error, std::move(args)}; }
+Message hdcpMessage(const char* source, QStringList args = {})
+{
+    return Message {"Hdcp", source, Icon::Error, std::move(args)};
+}
 
 std::optional<QChar> forbiddenCharacter(const QString& value)
 {
@@ -32,16 +35,16 @@ std::optional<SettingsProblem> validateSettings(const KeyStoreSettings& s)
 {
     if (s.engine == Engine::Sqlite) {
         if (s.sqlitePath.trimmed().isEmpty())
-            return SettingsProblem{hdcpMessage(texts::kFileEmpty), SettingsField::SqlitePath};
+            return SettingsProblem {hdcpMessage(texts::kFileEmpty), SettingsField::SqlitePath};
         return std::nullopt;
     }
     const QString host = s.host.trimmed();
     if (host.isEmpty() || host == QLatin1String("0.0.0.0"))
-        return SettingsProblem{hdcpMessage(texts::kIpEmpty), SettingsField::Host};
+        return SettingsProblem {hdcpMessage(texts::kIpEmpty), SettingsField::Host};
     if (s.user.isEmpty())
-        return SettingsProblem{hdcpMessage(texts::kUserEmpty), SettingsField::User};
+        return SettingsProblem {hdcpMessage(texts::kUserEmpty), SettingsField::User};
     if (s.password.isEmpty())
-        return SettingsProblem{hdcpMessage(texts::kPasswordEmpty), SettingsField::Password};
+        return SettingsProblem {hdcpMessage(texts::kPasswordEmpty), SettingsField::Password};
     if (s.engine == Engine::SqlServer) {
         const std::pair<const QString*, SettingsField> fields[] = {
             {&s.host, SettingsField::Host},
@@ -51,7 +54,7 @@ std::optional<SettingsProblem> validateSettings(const KeyStoreSettings& s)
         };
         for (const auto& [value, field] : fields)
             if (const auto c = forbiddenCharacter(*value))
-                return SettingsProblem{hdcpMessage(texts::kForbiddenCharacter, {QString(*c)}), field};
+                return SettingsProblem {hdcpMessage(texts::kForbiddenCharacter, {QString(*c)}), field};
     }
     return std::nullopt;
 }
@@ -108,7 +111,8 @@ QString describeSettings(const KeyStoreSettings& s)
     case Engine::Sqlite: return QStringLiteral("SQLite file %1").arg(s.sqlitePath);
     case Engine::Postgres:
         return QStringLiteral("PostgreSQL %1@%2:%3/%4")
-            .arg(s.user, s.host, QString::number(s.port > 0 ? s.port : 5432), s.database.isEmpty() ? QStringLiteral("postgres") : s.database);
+            .arg(s.user, s.host, QString::number(s.port > 0 ? s.port : 5432),
+                s.database.isEmpty() ? QStringLiteral("postgres") : s.database);
     case Engine::SqlServer: return QStringLiteral("SQL Server %1@%2 (ODBC driver %3)").arg(s.user, s.host, s.odbcDriver);
     }
     return {};

@@ -12,10 +12,10 @@ enum class Engine { Sqlite, Postgres, SqlServer };
 
 struct KeyStoreSettings {
     Engine engine = Engine::Sqlite;
-    QString sqlitePath;  // SQLite: the database file
-    QString host;        // "DB IP": server address (PostgreSQL, SQL Server)
-    int port = 0;        // 0: the engine's default port
-    QString database;    // PostgreSQL database (empty: "postgres"); SQL Server always uses master
+    QString sqlitePath; // SQLite: the database file
+    QString host; // "DB IP": server address (PostgreSQL, SQL Server)
+    int port = 0; // 0: the engine's default port
+    QString database; // PostgreSQL database (empty: "postgres"); SQL Server always uses master
     QString user;
     QString password;
     QString odbcDriver = QStringLiteral("SQL Server"); // ODBC driver name of the platform

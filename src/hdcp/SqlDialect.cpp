@@ -26,9 +26,15 @@ QString byEngine(Engine engine, const char* sqlite, const char* postgres, const 
 
 } // namespace
 
-QString SqlDialect::driverName() const { return byEngine(engine, "QSQLITE", "QPSQL", "QODBC"); }
+QString SqlDialect::driverName() const
+{
+    return byEngine(engine, "QSQLITE", "QPSQL", "QODBC");
+}
 
-QString SqlDialect::beginTransaction() const { return byEngine(engine, "BEGIN IMMEDIATE", "BEGIN", "BEGIN TRANSACTION"); }
+QString SqlDialect::beginTransaction() const
+{
+    return byEngine(engine, "BEGIN IMMEDIATE", "BEGIN", "BEGIN TRANSACTION");
+}
 
 QString SqlDialect::createTable() const
 {
@@ -40,16 +46,18 @@ QString SqlDialect::createTable() const
         return QStringLiteral("CREATE TABLE IF NOT EXISTS KeyTable (KeyId BIGSERIAL PRIMARY KEY, HdcpKey BYTEA, MacAddr TEXT, "
                               "KeyInStbTime TEXT, KeyInDbTime TEXT, Place TEXT, Comment TEXT)");
     case Engine::SqlServer:
-        return QStringLiteral("IF OBJECT_ID(N'KeyTable', N'U') IS NULL CREATE TABLE KeyTable (KeyId BIGINT IDENTITY(1,1) PRIMARY KEY, "
-                              "HdcpKey VARBINARY(308), MacAddr VARCHAR(64), KeyInStbTime VARCHAR(19), KeyInDbTime VARCHAR(19), "
-                              "Place NVARCHAR(255), Comment NVARCHAR(255))");
+        return QStringLiteral(
+            "IF OBJECT_ID(N'KeyTable', N'U') IS NULL CREATE TABLE KeyTable (KeyId BIGINT IDENTITY(1,1) PRIMARY KEY, "
+            "HdcpKey VARBINARY(308), MacAddr VARCHAR(64), KeyInStbTime VARCHAR(19), KeyInDbTime VARCHAR(19), "
+            "Place NVARCHAR(255), Comment NVARCHAR(255))");
     }
     return {};
 }
 
 QString SqlDialect::addIdColumn() const
 {
-    return byEngine(engine, "", "ALTER TABLE KeyTable ADD COLUMN KeyId BIGSERIAL", "ALTER TABLE KeyTable ADD KeyId BIGINT IDENTITY(1,1)");
+    return byEngine(
+        engine, "", "ALTER TABLE KeyTable ADD COLUMN KeyId BIGSERIAL", "ALTER TABLE KeyTable ADD KeyId BIGINT IDENTITY(1,1)");
 }
 
 QString SqlDialect::uniqueKeyIndex() const
@@ -73,7 +81,7 @@ QStringList SqlDialect::lookupIndexes(const QString& idColumn) const
     if (engine == Engine::SqlServer)
         return {QStringLiteral("IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'KeyTable_MacAddr') "
                                "CREATE INDEX KeyTable_MacAddr ON KeyTable (MacAddr)")};
-    QStringList out{QStringLiteral("CREATE INDEX IF NOT EXISTS KeyTable_MacAddr ON KeyTable (MacAddr)")};
+    QStringList out {QStringLiteral("CREATE INDEX IF NOT EXISTS KeyTable_MacAddr ON KeyTable (MacAddr)")};
     if (idColumn != QLatin1String("rowid")) // partial index of the free rows, in hand-out order
         out << QStringLiteral("CREATE INDEX IF NOT EXISTS KeyTable_Free ON KeyTable (%1) WHERE MacAddr IS NULL OR %2 = ''")
                    .arg(idColumn, trimmed(QStringLiteral("MacAddr")));
@@ -89,8 +97,8 @@ QString SqlDialect::trimmed(const QString& expr) const
 
 QString SqlDialect::usableKey() const
 {
-    return byEngine(engine, "typeof(HdcpKey) = 'blob' AND length(HdcpKey) >= 308", "HdcpKey IS NOT NULL AND octet_length(HdcpKey) >= 308",
-                    "HdcpKey IS NOT NULL AND DATALENGTH(HdcpKey) >= 308");
+    return byEngine(engine, "typeof(HdcpKey) = 'blob' AND length(HdcpKey) >= 308",
+        "HdcpKey IS NOT NULL AND octet_length(HdcpKey) >= 308", "HdcpKey IS NOT NULL AND DATALENGTH(HdcpKey) >= 308");
 }
 
 QString SqlDialect::freeRow() const
@@ -147,8 +155,8 @@ QString SqlDialect::insertKeys(int count) const
 int SqlDialect::maxInsertRows() const
 {
     switch (engine) {
-    case Engine::Sqlite: return 64;     // no round trips to save; its parameter look-up grows with the count
-    case Engine::Postgres: return 500;  // fewer, larger statements save round trips
+    case Engine::Sqlite: return 64; // no round trips to save; its parameter look-up grows with the count
+    case Engine::Postgres: return 500; // fewer, larger statements save round trips
     case Engine::SqlServer: return 400; // at most 2100 parameters per statement
     }
     return 1;

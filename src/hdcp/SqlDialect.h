@@ -14,8 +14,8 @@ struct SqlDialect {
 
     QString driverName() const;
     QString beginTransaction() const; // SQLite takes the write lock at once
-    QString createTable() const;      // nothing happens when KeyTable exists
-    QString addIdColumn() const;      // empty when the engine cannot add one (SQLite uses rowid)
+    QString createTable() const; // nothing happens when KeyTable exists
+    QString addIdColumn() const; // empty when the engine cannot add one (SQLite uses rowid)
     QString uniqueKeyIndex() const; // old tables may hold duplicates: then plainKeyIndex() instead
     QString plainKeyIndex() const;
     QStringList lookupIndexes(const QString& idColumn) const; // MacAddr, and the free rows by id where possible
@@ -25,13 +25,13 @@ struct SqlDialect {
     // A row whose key can be handed out: binary, at least 308 bytes, MacAddr NULL or blank.
     QString usableKey() const;
     QString freeRow() const;
-    QString macHeld() const;               // one row if MacAddr = ?
+    QString macHeld() const; // one row if MacAddr = ?
     // Takes the first free row for (MAC, time) in one statement, unless some row already holds
     // the MAC; returns (id, HdcpKey) of the row taken.
     QString claimFreeRow(const QString& idColumn) const;
-    QString keysIn(int count) const;       // HdcpKey of the rows whose key is one of `count` values
-    QString insertKeys(int count) const;   // `count` rows of (HdcpKey, Place, Comment, KeyInDbTime)
-    int maxInsertRows() const;             // bounded by the engine's parameter limit
+    QString keysIn(int count) const; // HdcpKey of the rows whose key is one of `count` values
+    QString insertKeys(int count) const; // `count` rows of (HdcpKey, Place, Comment, KeyInDbTime)
+    int maxInsertRows() const; // bounded by the engine's parameter limit
 
     bool isUniqueViolation(const QSqlError& error) const;
 };

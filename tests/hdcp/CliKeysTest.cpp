@@ -35,7 +35,7 @@ TEST_F(CliKeysTest, ImportStatsFindRelease)
     dir.write(QStringLiteral("k.bin"), keyFile(makeKeys(3)));
     const QString file = dir.path(QStringLiteral("k.bin"));
     CliRun r = cli({QStringLiteral("keys"), QStringLiteral("import"), file, QStringLiteral("--position"), QStringLiteral("L1"),
-                 QStringLiteral("--remarks"), QStringLiteral("first lot")});
+        QStringLiteral("--remarks"), QStringLiteral("first lot")});
     EXPECT_EQ(r.exit, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("[info] Input complete"))) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("3 keys imported")));
@@ -72,12 +72,13 @@ TEST_F(CliKeysTest, RefusalsAndLanguages)
 {
     dir.write(QStringLiteral("broken.bin"), keyFile(makeKeys(3), 10));
     CliRun r = cli({QStringLiteral("--lang"), QStringLiteral("zh"), QStringLiteral("keys"), QStringLiteral("--db"),
-                 QStringLiteral("sqlite:") + dir.path(QStringLiteral("other.sqlite")), QStringLiteral("import"),
-                 dir.path(QStringLiteral("broken.bin"))});
+        QStringLiteral("sqlite:") + dir.path(QStringLiteral("other.sqlite")), QStringLiteral("import"),
+        dir.path(QStringLiteral("broken.bin"))});
     EXPECT_EQ(r.exit, 1);
     EXPECT_TRUE(r.out.contains(QStringLiteral("录入失败，密钥文件不符合规则！"))) << r.out.toStdString();
 
-    r = cli({QStringLiteral("keys"), QStringLiteral("--db"), QStringLiteral("sqlserver://sa:a;b@10.0.0.1"), QStringLiteral("stats")});
+    r = cli(
+        {QStringLiteral("keys"), QStringLiteral("--db"), QStringLiteral("sqlserver://sa:a;b@10.0.0.1"), QStringLiteral("stats")});
     EXPECT_EQ(r.exit, 2);
     EXPECT_TRUE(r.out.contains(QStringLiteral("can't contain the character \";\""))) << r.out.toStdString();
 
@@ -88,7 +89,8 @@ TEST_F(CliKeysTest, RefusalsAndLanguages)
     EXPECT_TRUE(r.err.contains(QStringLiteral("usage:")));
 
     // A server that is not there: the connect failure, and the driver's words on stderr.
-    r = cli({QStringLiteral("keys"), QStringLiteral("--db"), QStringLiteral("postgresql://u:p@127.0.0.1:1/x"), QStringLiteral("stats")});
+    r = cli({QStringLiteral("keys"), QStringLiteral("--db"), QStringLiteral("postgresql://u:p@127.0.0.1:1/x"),
+        QStringLiteral("stats")});
     EXPECT_EQ(r.exit, 1);
     EXPECT_TRUE(r.out.contains(QStringLiteral("Connect Database failed, please try again")));
     EXPECT_FALSE(r.err.isEmpty());

@@ -35,22 +35,28 @@ TEST(HdcpSettings, ConnectChecksNameTheOffendingField)
     KeyStoreSettings noFile;
     KeyStoreSettings file;
     file.sqlitePath = QStringLiteral("/tmp/keys.sqlite");
-    KeyStoreSettings badDriver = server(Engine::SqlServer, QStringLiteral("10.0.0.5"), QStringLiteral("sa"), QStringLiteral("pw"));
+    KeyStoreSettings badDriver
+        = server(Engine::SqlServer, QStringLiteral("10.0.0.5"), QStringLiteral("sa"), QStringLiteral("pw"));
     badDriver.odbcDriver = QStringLiteral("{SQL Server}");
     const Case cases[] = {
         {noFile, texts::kFileEmpty, SettingsField::SqlitePath},
         {file, nullptr, SettingsField::None},
         {server(Engine::SqlServer, {}, QStringLiteral("sa"), QStringLiteral("pw")), texts::kIpEmpty, SettingsField::Host},
-        {server(Engine::SqlServer, QStringLiteral("0.0.0.0"), QStringLiteral("sa"), QStringLiteral("pw")), texts::kIpEmpty, SettingsField::Host},
+        {server(Engine::SqlServer, QStringLiteral("0.0.0.0"), QStringLiteral("sa"), QStringLiteral("pw")), texts::kIpEmpty,
+            SettingsField::Host},
         {server(Engine::Postgres, QStringLiteral("10.0.0.5"), {}, QStringLiteral("pw")), texts::kUserEmpty, SettingsField::User},
-        {server(Engine::Postgres, QStringLiteral("10.0.0.5"), QStringLiteral("sa"), {}), texts::kPasswordEmpty, SettingsField::Password},
+        {server(Engine::Postgres, QStringLiteral("10.0.0.5"), QStringLiteral("sa"), {}), texts::kPasswordEmpty,
+            SettingsField::Password},
         {server(Engine::SqlServer, QStringLiteral("10.0.0.5;Trusted_Connection=yes"), QStringLiteral("sa"), QStringLiteral("pw")),
-         texts::kForbiddenCharacter, SettingsField::Host},
-        {server(Engine::SqlServer, QStringLiteral("10.0.0.5"), QStringLiteral("sa"), QStringLiteral("p;w")), texts::kForbiddenCharacter, SettingsField::Password},
-        {server(Engine::SqlServer, QStringLiteral("10.0.0.5"), QStringLiteral("s}a"), QStringLiteral("pw")), texts::kForbiddenCharacter, SettingsField::User},
+            texts::kForbiddenCharacter, SettingsField::Host},
+        {server(Engine::SqlServer, QStringLiteral("10.0.0.5"), QStringLiteral("sa"), QStringLiteral("p;w")),
+            texts::kForbiddenCharacter, SettingsField::Password},
+        {server(Engine::SqlServer, QStringLiteral("10.0.0.5"), QStringLiteral("s}a"), QStringLiteral("pw")),
+            texts::kForbiddenCharacter, SettingsField::User},
         {badDriver, texts::kForbiddenCharacter, SettingsField::Driver},
         // PostgreSQL quotes every field itself, so such passwords are fine there.
-        {server(Engine::Postgres, QStringLiteral("10.0.0.5"), QStringLiteral("sa"), QStringLiteral("p;w={x}")), nullptr, SettingsField::None},
+        {server(Engine::Postgres, QStringLiteral("10.0.0.5"), QStringLiteral("sa"), QStringLiteral("p;w={x}")), nullptr,
+            SettingsField::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(describeSettings(c.settings).toStdString());
@@ -63,17 +69,19 @@ TEST(HdcpSettings, ConnectChecksNameTheOffendingField)
         EXPECT_STREQ(problem->message.source, c.message);
         EXPECT_EQ(problem->field, c.field);
     }
-    EXPECT_EQ(validateSettings(cases[7].settings)->message.text(), QStringLiteral("Database settings can't contain the character \";\""));
+    EXPECT_EQ(validateSettings(cases[7].settings)->message.text(),
+        QStringLiteral("Database settings can't contain the character \";\""));
 }
 
 TEST(HdcpSettings, SqlServerConnectionStringAddsNothingElse)
 {
     KeyStoreSettings s = server(Engine::SqlServer, QStringLiteral("192.168.1.20"), QStringLiteral("line"), QStringLiteral("k3y"));
-    EXPECT_EQ(sqlServerConnectionString(s), QStringLiteral("Driver=SQL Server;Server=192.168.1.20;Database=master;UID=line;PWD=k3y"));
+    EXPECT_EQ(
+        sqlServerConnectionString(s), QStringLiteral("Driver=SQL Server;Server=192.168.1.20;Database=master;UID=line;PWD=k3y"));
     s.odbcDriver = QStringLiteral("ODBC Driver 18 for SQL Server");
     s.port = 1444;
     EXPECT_EQ(sqlServerConnectionString(s),
-              QStringLiteral("Driver=ODBC Driver 18 for SQL Server;Server=192.168.1.20,1444;Database=master;UID=line;PWD=k3y"));
+        QStringLiteral("Driver=ODBC Driver 18 for SQL Server;Server=192.168.1.20,1444;Database=master;UID=line;PWD=k3y"));
 }
 
 TEST(HdcpSettings, DbSpecsOfTheCommandLine)
@@ -105,7 +113,7 @@ TEST(HdcpSettings, DbSpecsOfTheCommandLine)
     }
 }
 
-class HdcpOffTest : public SimFixture {};
+class HdcpOffTest : public SimFixture { };
 
 TEST_F(HdcpOffTest, HdcpOffNeverTouchesTheDatabase)
 {
@@ -114,7 +122,8 @@ TEST_F(HdcpOffTest, HdcpOffNeverTouchesTheDatabase)
     TempDir dir;
     KeyStoreSettings sqlite;
     sqlite.sqlitePath = dir.path(QStringLiteral("never.sqlite"));
-    KeyStoreSettings unreachable = server(Engine::Postgres, QStringLiteral("127.0.0.1"), QStringLiteral("x"), QStringLiteral("y"));
+    KeyStoreSettings unreachable
+        = server(Engine::Postgres, QStringLiteral("127.0.0.1"), QStringLiteral("x"), QStringLiteral("y"));
     unreachable.port = 1; // nothing listens there
     for (const KeyStoreSettings& s : {sqlite, unreachable}) {
         KeyStore store(s);
@@ -149,7 +158,8 @@ TEST(HdcpStore, TableWithoutRequiredColumnIsNamed)
         ASSERT_TRUE(setup.open());
         QSqlQuery q(setup.database());
         ASSERT_TRUE(q.exec(QStringLiteral("DROP TABLE KeyTable")));
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE keytable (hdcpkey BLOB, MACADDR TEXT, keyinstbtime TEXT, KeyInDbTime TEXT, place TEXT)")));
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "CREATE TABLE keytable (hdcpkey BLOB, MACADDR TEXT, keyinstbtime TEXT, KeyInDbTime TEXT, place TEXT)")));
     }
     KeyStore store(s);
     EXPECT_FALSE(store.open());

@@ -54,18 +54,22 @@ TEST_P(HdcpStepTest, WriteVerifyAndReleaseFollowTheStbsAnswers)
         bool keyKept;
         std::vector<uint16_t> commands;
     };
-    const std::vector<uint16_t> both{cmd::WriteHdcpKey, cmd::ReadHdcpKey};
-    const std::vector<uint16_t> writeOnly{cmd::WriteHdcpKey};
+    const std::vector<uint16_t> both {cmd::WriteHdcpKey, cmd::ReadHdcpKey};
+    const std::vector<uint16_t> writeOnly {cmd::WriteHdcpKey};
     const Case cases[] = {
         {"accepted (0)", [](auto&) {}, 1, nullptr, true, both},
         {"other result values go on (2)", [](auto& p) { p.results[cmd::WriteHdcpKey] = 2; }, 1, nullptr, true, both},
         {"write refused (1)", [](auto& p) { p.results[cmd::WriteHdcpKey] = 1; }, 0, texts::kWriteRefused, false, writeOnly},
         {"HDCP not supported (3)", [](auto& p) { p.results[cmd::WriteHdcpKey] = 3; }, 0, texts::kUnsupported, false, writeOnly},
-        {"read-back differs before the first zero byte", [](auto& p) { p.hdcpCorruptByte = 10; }, 0, texts::kVerifyFailed, false, both},
+        {"read-back differs before the first zero byte", [](auto& p) { p.hdcpCorruptByte = 10; }, 0, texts::kVerifyFailed, false,
+            both},
         {"read-back differs only after the first zero byte", [](auto& p) { p.hdcpCorruptByte = 150; }, 1, nullptr, true, both},
-        {"wrong answer code to the write", [](auto& p) { p.faults.wrongCode[cmd::WriteHdcpKey] = 8199; }, 0, texts::kRecvFailed, false, writeOnly},
-        {"no answer to the read", [](auto& p) { p.faults.silent.push_back(cmd::ReadHdcpKey); }, 0, texts::kRecvFailed, false, both},
-        {"read-back cut short", [](auto& p) { p.faults.truncateBody[cmd::ReadHdcpKey] = 100; }, 0, texts::kReadFailed, false, both},
+        {"wrong answer code to the write", [](auto& p) { p.faults.wrongCode[cmd::WriteHdcpKey] = 8199; }, 0, texts::kRecvFailed,
+            false, writeOnly},
+        {"no answer to the read", [](auto& p) { p.faults.silent.push_back(cmd::ReadHdcpKey); }, 0, texts::kRecvFailed, false,
+            both},
+        {"read-back cut short", [](auto& p) { p.faults.truncateBody[cmd::ReadHdcpKey] = 100; }, 0, texts::kReadFailed, false,
+            both},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

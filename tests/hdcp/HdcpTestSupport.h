@@ -1,8 +1,8 @@
 #pragma once
 // Key records, key files and a key table on either engine for the HDCP tests.
+#include "ThrowawayPostgres.h"
 #include "common/TempDir.h"
 #include "hdcp/KeyStore.h"
-#include "ThrowawayPostgres.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -123,7 +123,7 @@ TEST_P(KeyTableTest, ImportReportsProgressAndRefusesMissingFiles)
     dir.write(QStringLiteral("big.bin"), keyFile(makeKeys(count)));
     std::vector<std::pair<qint64, qint64>> steps;
     const ImportOutcome out = importKeyFile(*store, {dir.path(QStringLiteral("big.bin")), {}, {}},
-                                            [&](qint64 done, qint64 total) { steps.emplace_back(done, total); });
+        [&](qint64 done, qint64 total) { steps.emplace_back(done, total); });
     ASSERT_TRUE(out.ok);
     EXPECT_EQ(out.imported, count);
     ASSERT_EQ(steps.size(), 2u);
@@ -137,10 +137,10 @@ TEST_P(KeyTableTest, ImportReportsProgressAndRefusesMissingFiles)
 
 TEST_P(KeyTableTest, ReservesFirstFreeUsableKey)
 {
-    addRow(QVariant(QMetaType(QMetaType::QByteArray)), QVariant());     // no key at all
-    addRow(makeKey(1).left(300), QVariant());                            // too short to send
-    addRow(makeKey(2), QStringLiteral("00:11:22:33:44:55"));             // held
-    addRow(makeKey(3), QStringLiteral("    "));                          // only spaces: free
+    addRow(QVariant(QMetaType(QMetaType::QByteArray)), QVariant()); // no key at all
+    addRow(makeKey(1).left(300), QVariant()); // too short to send
+    addRow(makeKey(2), QStringLiteral("00:11:22:33:44:55")); // held
+    addRow(makeKey(3), QStringLiteral("    ")); // only spaces: free
     addRow(makeKey(4), QVariant());
 
     const Reservation r = store->reserve(QStringLiteral("AA:BB:CC:DD:EE:01"));
@@ -189,7 +189,7 @@ TEST_P(KeyTableTest, ConcurrentStationsNeverShareAKey)
 
     std::mutex mutex;
     std::map<QString, QByteArray> given; // MAC -> key handed to it
-    std::atomic<int> failures{0};
+    std::atomic<int> failures {0};
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     std::vector<std::thread> stations;
     for (int s = 0; s < kStations; ++s) {

@@ -38,7 +38,13 @@ private:
 
 } // namespace
 
-ThrowawayPostgres* postgresServer() { return g_server; }
-std::vector<bw::hdcp::Engine> enginesUnderTest() { return {bw::hdcp::Engine::Postgres}; }
+ThrowawayPostgres* postgresServer()
+{
+    return g_server;
+}
+std::vector<bw::hdcp::Engine> enginesUnderTest()
+{
+    return {bw::hdcp::Engine::Postgres};
+}
 
 } // namespace bwtest

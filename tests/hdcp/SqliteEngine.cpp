@@ -3,7 +3,13 @@
 
 namespace bwtest {
 
-ThrowawayPostgres* postgresServer() { return nullptr; }
-std::vector<bw::hdcp::Engine> enginesUnderTest() { return {bw::hdcp::Engine::Sqlite}; }
+ThrowawayPostgres* postgresServer()
+{
+    return nullptr;
+}
+std::vector<bw::hdcp::Engine> enginesUnderTest()
+{
+    return {bw::hdcp::Engine::Sqlite};
+}
 
 } // namespace bwtest

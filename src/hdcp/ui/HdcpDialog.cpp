@@ -11,7 +11,10 @@ namespace bw::hdcp {
 
 namespace {
 
-Message note(const char* text, Icon icon) { return Message{"Hdcp", text, icon, {}}; }
+Message note(const char* text, Icon icon)
+{
+    return Message {"Hdcp", text, icon, {}};
+}
 
 } // namespace
 
@@ -86,7 +89,7 @@ void HdcpDialog::updateEnabling()
     m_ui->engineCombo->setEnabled(!connected);
     m_ui->sqlitePathEdit->setEnabled(!connected && !server);
     for (QWidget* w : {static_cast<QWidget*>(m_ui->hostEdit), static_cast<QWidget*>(m_ui->portSpin),
-                       static_cast<QWidget*>(m_ui->userEdit), static_cast<QWidget*>(m_ui->passwordEdit)})
+             static_cast<QWidget*>(m_ui->userEdit), static_cast<QWidget*>(m_ui->passwordEdit)})
         w->setEnabled(!connected && server);
     m_ui->databaseEdit->setEnabled(!connected && engine == Engine::Postgres);
     m_ui->driverEdit->setEnabled(!connected && engine == Engine::SqlServer);
@@ -94,8 +97,8 @@ void HdcpDialog::updateEnabling()
     m_ui->disconnectButton->setEnabled(connected && !importing);
 
     for (QWidget* w : {static_cast<QWidget*>(m_ui->keyFileEdit), static_cast<QWidget*>(m_ui->positionEdit),
-                       static_cast<QWidget*>(m_ui->remarksEdit), static_cast<QWidget*>(m_ui->browseButton),
-                       static_cast<QWidget*>(m_ui->clearButton), static_cast<QWidget*>(m_ui->submitButton)})
+             static_cast<QWidget*>(m_ui->remarksEdit), static_cast<QWidget*>(m_ui->browseButton),
+             static_cast<QWidget*>(m_ui->clearButton), static_cast<QWidget*>(m_ui->submitButton)})
         w->setEnabled(connected && !importing);
     m_ui->configHdcpCheck->setEnabled(connected);
     if (!connected)
@@ -177,7 +180,8 @@ void HdcpDialog::submit()
         m_sink.show(note(texts::kChooseFile, Icon::Warning));
         return;
     }
-    m_import = std::make_unique<KeyImportWorker>(m_state.settings, ImportRequest{m_state.keyFilePath, m_state.position, m_state.remarks});
+    m_import = std::make_unique<KeyImportWorker>(
+        m_state.settings, ImportRequest {m_state.keyFilePath, m_state.position, m_state.remarks});
     connect(m_import.get(), &KeyImportWorker::progress, this, [this](qint64 done, qint64 total) {
         m_ui->importProgress->setMaximum(int(std::max<qint64>(total, 1)));
         m_ui->importProgress->setValue(int(done));
