@@ -44,6 +44,7 @@ void KeyStore::close()
         QSqlDatabase db = database();
         if (m_inTransaction)
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        m_failedStatement = QSqlQuery();
         db.close();
     }
     QSqlDatabase::removeDatabase(m_connectionName);
@@ -284,6 +285,7 @@ void KeyStore::rollback()
         return;
     m_inTransaction = false;
     QSqlQuery(database()).exec(QStringLiteral("ROLLBACK"));
+    m_failedStatement = QSqlQuery();
 }
 
 InsertStatus KeyStore::insertKeys(const QList<QByteArray>& keys, const QString& place, const QString& comment)
@@ -323,9 +325,12 @@ InsertStatus KeyStore::insertKeys(const QList<QByteArray>& keys, const QString& 
     if (insert.exec())
         return InsertStatus::Inserted;
     // A key already in the table (or committed by another station meanwhile).
-    if (m_dialect.isUniqueViolation(insert.lastError()))
+    const QSqlError error = insert.lastError();
+    // PostgreSQL cannot free the statement inside the failed transaction: keep it until the rollback.
+    m_failedStatement = std::move(insert);
+    if (m_dialect.isUniqueViolation(error))
         return InsertStatus::Duplicate;
-    fail(texts::kOpenTableFailed, insert.lastError().text());
+    fail(texts::kOpenTableFailed, error.text());
     return InsertStatus::Failed;
 }
 

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <functional>
 #include <optional>
 
@@ -98,6 +99,7 @@ private:
     bool m_uniqueKeys = false; // the engine refuses a second row with the same key
     bool m_ready = false;
     bool m_inTransaction = false;
+    QSqlQuery m_failedStatement; // freed after the rollback
     Message m_failure;
     QString m_detail;
 };
