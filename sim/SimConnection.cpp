@@ -230,9 +230,9 @@ SimConnection::Answer SimConnection::handle(uint16_t code, uint32_t length, cons
     case cmd::UpgradeMtd:
         a.length = result(0);
         break;
-    case cmd::WriteHdcpKey: // 1 write failed, 3 HDCP not supported; any other value keeps the key
+    case cmd::WriteHdcpKey: // 0 kept; 1 write failed, 3 HDCP not supported, others: not kept either
         a.length = result(0);
-        if (a.length != 1 && a.length != 3)
+        if (a.length == 0)
             p.records[cmd::ReadHdcpKey] = body;
         break;
     case cmd::QueryUpgradeInfo:

@@ -58,7 +58,8 @@ TEST_P(HdcpStepTest, WriteVerifyAndReleaseFollowTheStbsAnswers)
     const std::vector<uint16_t> writeOnly {cmd::WriteHdcpKey};
     const Case cases[] = {
         {"accepted (0)", [](auto&) {}, 1, nullptr, true, both},
-        {"other result values go on (2)", [](auto& p) { p.results[cmd::WriteHdcpKey] = 2; }, 1, nullptr, true, both},
+        {"other result values go on to the read-back, which finds no key (2)", [](auto& p) { p.results[cmd::WriteHdcpKey] = 2; },
+            0, texts::kLengthWrong, false, both},
         {"write refused (1)", [](auto& p) { p.results[cmd::WriteHdcpKey] = 1; }, 0, texts::kWriteRefused, false, writeOnly},
         {"HDCP not supported (3)", [](auto& p) { p.results[cmd::WriteHdcpKey] = 3; }, 0, texts::kUnsupported, false, writeOnly},
         {"read-back differs before the first zero byte", [](auto& p) { p.hdcpCorruptByte = 10; }, 0, texts::kVerifyFailed, false,
@@ -92,6 +93,13 @@ TEST_P(HdcpStepTest, WriteVerifyAndReleaseFollowTheStbsAnswers)
         const auto holder = holderOf(kKey);
         EXPECT_EQ(holder.first, c.keyKept ? kMac : QString());
         EXPECT_EQ(holder.second, c.keyKept ? QStringLiteral("2026-12-12 09:30:15") : QStringLiteral("2000-01-01 00:00:00"));
+        if (c.message == texts::kLengthWrong) { // the empty answer's body was taken: the next exchange is in step
+            ASSERT_TRUE(link->isOpen());
+            ASSERT_EQ(link->SendCommand(cmd::ReadHdcpKey, 0, nullptr), 0);
+            const auto* h = link->ReceiveHeader();
+            ASSERT_NE(h, nullptr);
+            EXPECT_EQ(h->code, cmd::ReadHdcpKey + 1);
+        }
     }
 }
 
