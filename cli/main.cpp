@@ -2,6 +2,7 @@
 #include "CliContext.h"
 #include "IniCommand.h"
 #include "ConfigCommands.h"
+#include "KeysCommand.h"
 #include "MaintenanceCommands.h"
 #include "LineCommand.h"
 
@@ -32,6 +33,7 @@ const CommandEntry kCommands[] = {
     {"clear-config", "clear the STB's configuration (the STB reboots)", bw::cli::runClearConfig},
     {"line", "dry-run a line station's checks: check-sn, check-barcode, next-mac, station-order", bw::cli::runLine},
     {"ini", "check FILE | normalize IN OUT: scan, import and export parameter ini files", bw::cli::runIni},
+    {"keys", "HDCP key table: import FILE, stats, find --mac MAC, release --mac MAC", bw::cli::runKeys},
 };
 
 void usage(QTextStream& out)
