@@ -1,6 +1,7 @@
 #pragma once
 // What every CLI command gets: its arguments, the output streams, the language and the
 // link state of this process.
+#include "common/Clock.h"
 #include "common/Language.h"
 #include "common/Message.h"
 #include "link/LinkContext.h"
@@ -17,6 +18,7 @@ struct CliContext {
     LanguageSwitch language;
     link::LinkContext link;
     QString settingsPath = QStringLiteral("selfinfo.ini");
+    Clock* clock = &systemClock(); // the fixed pauses of the workflows (tests: a fast clock)
 };
 
 // Prints messages as "[error] text" lines in the current language.

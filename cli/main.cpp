@@ -1,8 +1,10 @@
 // boxwright-cli: scripting, fleets and line CI over the same core as the desktop program.
 #include "CliContext.h"
 #include "IniCommand.h"
+#include "ConfigCommands.h"
+#include "KeysCommand.h"
+#include "MaintenanceCommands.h"
 #include "LineCommand.h"
-#include "ProbeCommand.h"
 
 #include "link/LinkCipher.h"
 
@@ -19,14 +21,27 @@ struct CommandEntry {
 };
 
 const CommandEntry kCommands[] = {
-    {"probe", "connect, log in, query the STB type, disconnect", bw::cli::runProbe},
+    {"connect", "open a session (password, encryption, STB type) and report it", bw::cli::runConnect},
+    {"read", "read the whole configuration and export it: read -o FILE.ini", bw::cli::runRead},
+    {"write", "import FILE.ini, write it, read it back, list rewritten parameters", bw::cli::runWrite},
+    {"restart", "restart the STB (ends the session)", bw::cli::runRestart},
+    {"shutdown", "shut the STB down", bw::cli::runShutdown},
+    {"telnet", "start or stop the STB's telnet service: telnet on|off", bw::cli::runTelnet},
+    {"rpcap", "open or close remote packet capture: rpcap on|off", bw::cli::runRpcap},
+    {"selfcheck", "run the STB's self check and show USB and smart-card devices", bw::cli::runSelfCheck},
+    {"format-disk", "format the STB's disk (waits up to 30 s)", bw::cli::runFormatDisk},
+    {"clear-config", "clear the STB's configuration (the STB reboots)", bw::cli::runClearConfig},
     {"line", "dry-run a line station's checks: check-sn, check-barcode, next-mac, station-order", bw::cli::runLine},
     {"ini", "check FILE | normalize IN OUT: scan, import and export parameter ini files", bw::cli::runIni},
+    {"keys", "HDCP key table: import FILE, stats, find --mac MAC, release --mac MAC", bw::cli::runKeys},
 };
 
 void usage(QTextStream& out)
 {
-    out << "usage: boxwright-cli [--lang en|zh] [--settings selfinfo.ini] [--cipher-trace] COMMAND [ARGS]\n\ncommands:\n";
+    out << "usage: boxwright-cli [--lang en|zh] [--settings selfinfo.ini] [--cipher-trace] COMMAND [ARGS]\n"
+           "  STB options: (--ip ADDR | --ipv6 ADDR) --password DIGITS [--port N] [--timeout S] [--json] [--verbose]\n"
+           "  exit codes: 0 done, 1 no session or exchange failed, 2 usage, 3 cipher library missing,\n"
+           "              4 refused by the STB, 5 written but rewritten by the STB\n\ncommands:\n";
     for (const auto& c : kCommands)
         out << "  " << c.name << "\t" << c.summary << '\n';
     out.flush();

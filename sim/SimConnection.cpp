@@ -219,7 +219,7 @@ SimConnection::Answer SimConnection::handle(uint16_t code, uint32_t length, cons
             std::vector<uint8_t> out = p.records.count(cmd::ReadBasicConfig) ? p.records[cmd::ReadBasicConfig] : std::vector<uint8_t>{};
             out.resize(3992, 0);
             std::vector<uint8_t> check = p.selfCheck;
-            check.resize(388 + p.productionCheckExtra, 0);
+            check.resize(std::max<size_t>(check.size(), 388 + p.productionCheckExtra), 0);
             out.insert(out.end(), check.begin(), check.end());
             a.length = uint32_t(out.size());
             a.body = std::move(out);
@@ -246,9 +246,9 @@ SimConnection::Answer SimConnection::handle(uint16_t code, uint32_t length, cons
     case cmd::UpgradeMtd:
         a.length = result(0);
         break;
-    case cmd::WriteHdcpKey:
-        a.length = result(1);
-        if (a.length == 1)
+    case cmd::WriteHdcpKey: // 0 kept; 1 write failed, 3 HDCP not supported, others: not kept either
+        a.length = result(0);
+        if (a.length == 0)
             p.records[cmd::ReadHdcpKey] = body;
         break;
     case cmd::QueryUpgradeInfo:
@@ -282,6 +282,8 @@ SimConnection::Answer SimConnection::handle(uint16_t code, uint32_t length, cons
         }
     }
     }
+    if (code == cmd::ReadHdcpKey && p.hdcpCorruptByte && *p.hdcpCorruptByte < a.body.size() && a.length != 0)
+        a.body[*p.hdcpCorruptByte] ^= 0xFF; // a flash that does not keep what was written
     return a;
 }
 

@@ -138,6 +138,8 @@ std::optional<SimProfile> parseSimProfile(const std::string& json, std::string& 
         p.basicAnnouncedLength = uint32_t(o.value(QStringLiteral("basicAnnouncedLength")).toInteger());
     if (o.contains(QStringLiteral("productionCheckExtra")))
         p.productionCheckExtra = uint32_t(o.value(QStringLiteral("productionCheckExtra")).toInteger());
+    if (o.contains(QStringLiteral("hdcpCorruptByte")))
+        p.hdcpCorruptByte = uint32_t(o.value(QStringLiteral("hdcpCorruptByte")).toInteger());
 
     const QJsonObject records = o.value(QStringLiteral("records")).toObject();
     for (auto it = records.begin(); it != records.end(); ++it) {

@@ -44,6 +44,7 @@ struct SimProfile {
     // (for example {"HomePage", "http://portal.stb/"}), so a read-back differs.
     std::map<std::string, std::string> rewrite;
     std::string upgradeInfo;
+    std::optional<uint32_t> hdcpCorruptByte; // 4100 answers with this byte of the key inverted
 
     SimFaults faults;
 };

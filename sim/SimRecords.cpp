@@ -1,5 +1,7 @@
 #include "SimRecords.h"
 
+#include "common/Message.h"
+#include "config/ImportExport.h"
 #include "config/Record.h"
 #include "config/RecordWire.h"
 #include "link/CommandCatalogue.h"
@@ -28,7 +30,10 @@ bool setAll(Record& record, const QJsonObject& values, const QString& name, std:
     return true;
 }
 
-std::vector<uint8_t> bytesOf(const Record& r) { return {r.bytes().begin(), r.bytes().end()}; }
+std::vector<uint8_t> bytesOf(const Record& r)
+{
+    return {r.bytes().begin(), r.bytes().end()};
+}
 
 } // namespace
 
@@ -57,6 +62,29 @@ bool loadConfiguration(const QJsonObject& configuration, SimProfile& profile, st
         if (*kind != RecordKind::Unicom) // the Unicom record travels as it is stored
             supplementaryToWire(*kind, record.bytes());
         profile.records[codes->read] = bytesOf(record);
+    }
+    return true;
+}
+
+bool loadConfigurationIni(const QString& path, SimProfile& profile, std::string& error)
+{
+    ConfigStore store;
+    bw::RecordingSink sink;
+    const PathChooser chosen = [path] { return std::optional<QString>(path); };
+    if (ImportParameterIni(store, chosen, sink) != 0) {
+        error = "cannot load " + path.toStdString();
+        for (const bw::Message& m : sink.messages)
+            error += ": " + m.english().toStdString();
+        return false;
+    }
+    Record basic = store.activeBasic();
+    RecordToWire(basic.bytes(), store.drmSupplier);
+    profile.records[bw::link::cmd::ReadBasicConfig] = bytesOf(basic);
+    for (RecordKind kind : supplementaryKinds()) {
+        Record record = *store.live.record(kind);
+        if (kind != RecordKind::Unicom)
+            supplementaryToWire(kind, record.bytes());
+        profile.records[supplementaryCodes(kind)->read] = bytesOf(record);
     }
     return true;
 }

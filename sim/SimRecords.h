@@ -14,6 +14,10 @@ namespace stbsim {
 // record takes the layout of its DRMSupplier. Unknown records or keys are errors.
 bool loadConfiguration(const QJsonObject& configuration, SimProfile& profile, std::string& error);
 
+// Loads a parameter ini file (as the site tool's import reads it) into the records: the basic
+// record in the layout of its DRMSupplier and all six supplementary records.
+bool loadConfigurationIni(const QString& path, SimProfile& profile, std::string& error);
+
 // Applies `profile.rewrite` to the stored basic record (after a write was accepted).
 void applyRewriteRules(SimProfile& profile);
 

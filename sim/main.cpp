@@ -1,4 +1,5 @@
 // stbsim: serves the STB management protocol for demos, benchmarks and manual tests.
+#include "SimRecords.h"
 #include "StbSimulator.h"
 
 #include <csignal>
@@ -26,7 +27,9 @@ void usage()
         "  --key-version TEXT       answer to the key-version query (empty: refuse)\n"
         "  --type TEXT              hardware model and software version (empty: none)\n"
         "  --trace FILE             append one JSON line per command and answer\n"
-        "  --port-file FILE         write the bound ports, one per line, once listening");
+        "  --port-file FILE         write the bound ports, one per line, once listening\n"
+        "  --config FILE.ini        the STB's configuration from a parameter ini file\n"
+        "  --rewrite KEY=VALUE      after each basic write the STB sets KEY to VALUE; repeatable");
 }
 
 } // namespace
@@ -62,7 +65,8 @@ int main(int argc, char** argv)
             trace = value;
         else if (arg == "--port-file")
             portFile = value;
-        else if (arg == "--password" || arg == "--password-answer" || arg == "--key-version" || arg == "--type")
+        else if (arg == "--password" || arg == "--password-answer" || arg == "--key-version" || arg == "--type"
+                 || arg == "--config" || arg == "--rewrite")
             overrides.emplace_back(arg, value); // applied after the profile, whatever the order
         else {
             std::fprintf(stderr, "stbsim: unknown option %s\n", arg.c_str());
@@ -85,6 +89,20 @@ int main(int argc, char** argv)
             profile.keyVersionText = value;
         else if (opt == "--type")
             profile.typeText = value;
+        else if (opt == "--config") {
+            std::string error;
+            if (!stbsim::loadConfigurationIni(QString::fromStdString(value), profile, error)) {
+                std::fprintf(stderr, "stbsim: %s\n", error.c_str());
+                return 2;
+            }
+        } else if (opt == "--rewrite") {
+            const size_t eq = value.find('=');
+            if (eq == std::string::npos || eq == 0) {
+                std::fprintf(stderr, "stbsim: --rewrite takes KEY=VALUE\n");
+                return 2;
+            }
+            profile.rewrite[value.substr(0, eq)] = value.substr(eq + 1);
+        }
     }
     if (listen.empty())
         listen.push_back("127.0.0.1:10042");

@@ -53,7 +53,7 @@ private:
     std::chrono::microseconds m_realPause;
     mutable std::mutex m_mutex;
     std::vector<std::chrono::milliseconds> m_pauses;
-    std::atomic<int> m_count{0};
+    std::atomic<int> m_count {0};
 };
 
 // The clock of the program: real waits.

@@ -34,8 +34,8 @@ const char* controlName(Control control)
 
 const char* labelName(Label which)
 {
-    static const char* names[] = {"StbType", "Usb1", "Usb2", "SmartCard", "UsbCount", "Mac", "NetType",
-                                  "IpAddr", "HomePage", "Sn", "BlockStatus", "BadBlocks", "Progress"};
+    static const char* names[] = {"StbType", "Usb1", "Usb2", "SmartCard", "UsbCount", "Mac", "NetType", "IpAddr", "HomePage",
+        "Sn", "BlockStatus", "BadBlocks", "Progress"};
     return names[int(which)];
 }
 
@@ -57,7 +57,10 @@ int RecordingReporter::show(const Message& message)
     return answer;
 }
 
-void RecordingReporter::status(const Message& text) { add(QStringLiteral("status: ") + text.text()); }
+void RecordingReporter::status(const Message& text)
+{
+    add(QStringLiteral("status: ") + text.text());
+}
 
 void RecordingReporter::caption(Control control, const Message& text)
 {
@@ -79,7 +82,10 @@ void RecordingReporter::clearAndFocus(Control control)
     add(QStringLiteral("focus ") + QLatin1String(controlName(control)));
 }
 
-void RecordingReporter::refresh(Refresh what) { add(QStringLiteral("refresh ") + QLatin1String(refreshName(what))); }
+void RecordingReporter::refresh(Refresh what)
+{
+    add(QStringLiteral("refresh ") + QLatin1String(refreshName(what)));
+}
 
 QStringList RecordingReporter::events() const
 {
@@ -109,7 +115,10 @@ QString lastWithPrefix(const QStringList& events, const QString& prefix)
 
 } // namespace
 
-QString RecordingReporter::lastStatus() const { return lastWithPrefix(events(), QStringLiteral("status: ")); }
+QString RecordingReporter::lastStatus() const
+{
+    return lastWithPrefix(events(), QStringLiteral("status: "));
+}
 
 QString RecordingReporter::captionOf(Control control) const
 {

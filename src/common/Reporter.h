@@ -13,15 +13,15 @@ namespace bw {
 
 // The controls a workflow may caption, enable, fill or focus. Pages map them to widgets.
 enum class Control {
-    ConnectButton,     // "Connect STB" / "Send"
-    AddressInput,      // IPv4 / IPv6 address and the family choice
+    ConnectButton, // "Connect STB" / "Send"
+    AddressInput, // IPv4 / IPv6 address and the family choice
     PasswordInput,
     DisconnectButton,
     MaintenanceButtons, // self check, restart, telnet, RPCAP ...
-    TelnetButton,      // "Start Telnet" / "Close Telnet"
-    RpcapButton,       // "Open RPCAP" / "Close RPCAP"
-    ConfigControls,    // the basic page's record controls and its read/write buttons
-    ActionButtons,     // the production page's action buttons
+    TelnetButton, // "Start Telnet" / "Close Telnet"
+    RpcapButton, // "Open RPCAP" / "Close RPCAP"
+    ConfigControls, // the basic page's record controls and its read/write buttons
+    ActionButtons, // the production page's action buttons
 };
 
 // Result labels that a workflow fills.
@@ -43,10 +43,10 @@ enum class Label {
 
 // What a page shows again after a workflow changed the records or the connection.
 enum class Refresh {
-    ConnectedLook,    // session up: inputs locked, maintenance and disconnect enabled
+    ConnectedLook, // session up: inputs locked, maintenance and disconnect enabled
     DisconnectedLook, // session down: inputs open, maintenance disabled
-    ClearResults,     // empty the result labels
-    Records,          // show every record of the store on the pages
+    ClearResults, // empty the result labels
+    Records, // show every record of the store on the pages
 };
 
 class Reporter : public MessageSink {
@@ -65,7 +65,7 @@ public:
 // A message whose text is not translated (values, STB texts).
 inline Message plainMessage(const QString& text, Icon icon = Icon::Information)
 {
-    return Message{"", "%1", icon, {text}};
+    return Message {"", "%1", icon, {text}};
 }
 
 // Remembers everything a workflow showed, as lines a test can compare:

@@ -192,13 +192,14 @@ const CommandHeader* StbLink::ReceiveHeader(std::chrono::milliseconds wait)
 {
     std::array<uint8_t, kHeaderSize> raw{};
     const int rc = Receive(raw.data(), raw.size(), wait);
+    if (rc == 0) {
+        // Stored while the lock is still held: the next command carries these padding bytes.
+        m_headerArea = raw;
+        m_header.code = loadBe16(raw.data());
+        m_header.length = loadBe32(raw.data() + 4);
+    }
     m_ctx.transactionSemaphore.release();
-    if (rc != 0)
-        return nullptr;
-    m_headerArea = raw;
-    m_header.code = loadBe16(raw.data());
-    m_header.length = loadBe32(raw.data() + 4);
-    return &m_header;
+    return rc == 0 ? &m_header : nullptr;
 }
 
 std::chrono::milliseconds StbLink::waitFor(int timeoutSeconds) const

@@ -3,6 +3,7 @@
 #include "config/RecordWire.h"
 #include "link/CommandCatalogue.h"
 #include "site/SiteTexts.h"
+#include "site/StbFields.h"
 
 namespace bw::site {
 
@@ -20,10 +21,10 @@ struct ReadTexts {
     const char* tvmsInvalid;
 };
 
-constexpr RecordTexts kUnicomTexts{t::UnicomSendFail, t::UnicomHeaderFail, t::UnicomReceiveFail, t::UnicomNotExist,
-                                   t::NullDefault};
+constexpr RecordTexts kUnicomTexts {
+    t::UnicomSendFail, t::UnicomHeaderFail, t::UnicomReceiveFail, t::UnicomNotExist, t::NullDefault};
 
-constexpr ReadTexts kMainTexts{
+constexpr ReadTexts kMainTexts {
     {t::ReadSendFail, t::BasicHeaderFail, t::BasicReceiveFail, t::BasicNotExist, t::BasicNullDefault},
     {t::Ipv6SendFail, t::Ipv6HeaderFail, t::Ipv6ReceiveFail, t::Ipv6NotExist, t::NullDefault},
     {t::AcsSendFail, t::AcsHeaderFail, t::AcsReceiveFail, t::AcsNotExist, t::NullDefault},
@@ -31,13 +32,17 @@ constexpr ReadTexts kMainTexts{
     {t::SipSendFail, t::SipHeaderFail, t::SipReceiveFail, t::SipNotExist, t::NullDefault},
     {t::VphSendFail, t::VphHeaderFail, t::VphReceiveFail, t::VphNotExist, t::NullDefault},
     kUnicomTexts,
-    t::IpVersionInvalid, t::AcsInvalid, t::VlanInvalid, t::VphInvalid, t::TvmsInvalid,
+    t::IpVersionInvalid,
+    t::AcsInvalid,
+    t::VlanInvalid,
+    t::VphInvalid,
+    t::TvmsInvalid,
 };
 
 // The read-back shows nothing but its Unicom messages.
-constexpr ReadTexts kReadBackTexts{{}, {}, {}, {}, {}, {}, kUnicomTexts, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr ReadTexts kReadBackTexts {{}, {}, {}, {}, {}, {}, kUnicomTexts, nullptr, nullptr, nullptr, nullptr, nullptr};
 
-constexpr ReadTexts kProbeTexts{
+constexpr ReadTexts kProbeTexts {
     {t::ReadSendFail, t::BasicHeaderFail, t::ProbeBasicReceiveFail, t::BasicNotExist, t::BasicNullDefault},
     {},
     {},
@@ -45,7 +50,11 @@ constexpr ReadTexts kProbeTexts{
     {t::ProbeSipSendFail, t::ProbeSipHeaderFail, t::ProbeReceiveFail, t::SipNotExist, t::NullDefault},
     {t::VphSendFail, t::ProbeVphHeaderFail, t::ProbeReceiveFail, t::VphNotExist, t::NullDefault},
     kUnicomTexts,
-    t::IpVersionInvalid, t::AcsInvalid, t::ProbeVlanInvalid, t::ProbeVphInvalid, t::ProbeTvmsInvalid,
+    t::IpVersionInvalid,
+    t::AcsInvalid,
+    t::ProbeVlanInvalid,
+    t::ProbeVphInvalid,
+    t::ProbeTvmsInvalid,
 };
 
 } // namespace
@@ -75,7 +84,7 @@ ConfigReader::ConfigReader(link::StbLink& link, ConfigStore& store, SessionState
 void ConfigReader::invalid(const char* text)
 {
     if (text)
-        m_reporter.show(Message{t::kContext, text, Icon::Error, {}});
+        m_reporter.show(Message {t::kContext, text, Icon::Error, {}});
 }
 
 bool ConfigReader::readSupplementary(RecordKind kind, const RecordTexts& texts, RecordSet& target)
@@ -112,12 +121,7 @@ bool ConfigReader::readAll(Mode mode)
     basic.assignBytes(wire);
     RecordFromWire(basic.bytes(), layoutDrm);
 
-    const int64_t vph = basic.integer("VPHSupplier");
-    const int64_t tvms = basic.integer("TVMSSupplier");
-    const int64_t vlan = basic.integer("VLanSupplier");
-    const int64_t acs = basic.integer("AcsSupplier");
-    const int64_t ipVersion = basic.integer("IPVersion");
-    const bool unicom = unicomRule(basic.integer("OperatorsCode"), basic.text("MarketCode"));
+    const auto [vph, tvms, vlan, acs, ipVersion, unicom] = SupplierFields::of(basic);
     SupplierFlags& flags = m_store.flags;
 
     if (mode != Mode::ImportProbe) {
@@ -194,7 +198,7 @@ bool ConfigReader::ReadStbConfiguration()
 {
     if (!readAll(Mode::Site))
         return false;
-    m_reporter.show(Message{t::kContext, t::ReadDone, Icon::Information, {}});
+    m_reporter.show(Message {t::kContext, t::ReadDone, Icon::Information, {}});
     m_reporter.enable(Control::ConfigControls, true);
     m_reporter.refresh(Refresh::Records);
     m_state.configModified = false;
@@ -202,22 +206,31 @@ bool ConfigReader::ReadStbConfiguration()
     return true;
 }
 
-bool ConfigReader::productionRead() { return readAll(Mode::Production); }
+bool ConfigReader::productionRead()
+{
+    return readAll(Mode::Production);
+}
 
-bool ConfigReader::ReadBack() { return readAll(Mode::ReadBack); }
+bool ConfigReader::ReadBack()
+{
+    return readAll(Mode::ReadBack);
+}
 
-int ConfigReader::importProbe() { return readAll(Mode::ImportProbe) ? 0 : -1; }
+int ConfigReader::importProbe()
+{
+    return readAll(Mode::ImportProbe) ? 0 : -1;
+}
 
 bool ConfigReader::readIpv6ForSelector(int ipVersion)
 {
-    m_reporter.status(Message{t::kContext, t::ReadingIpv6, Icon::Information, {}});
+    m_reporter.status(Message {t::kContext, t::ReadingIpv6, Icon::Information, {}});
     if (ipVersion != 1 && ipVersion != 2) {
         m_store.flags.Ipv6On = 0;
         return true;
     }
     m_store.flags.Ipv6On = 1;
-    constexpr RecordTexts texts{t::Ipv6SendFail, t::PageIpv6HeaderFail, t::Ipv6ReceiveFail, t::PageConfigNotExist,
-                                t::NullDefault};
+    constexpr RecordTexts texts {
+        t::Ipv6SendFail, t::PageIpv6HeaderFail, t::Ipv6ReceiveFail, t::PageConfigNotExist, t::NullDefault};
     const bool ok = readSupplementary(RecordKind::Ipv6, texts, m_store.live);
     if (ok)
         m_reporter.refresh(Refresh::Records);
@@ -226,9 +239,8 @@ bool ConfigReader::readIpv6ForSelector(int ipVersion)
 
 bool ConfigReader::readVlanForSelector()
 {
-    m_reporter.status(Message{t::kContext, t::ReadingVlan, Icon::Information, {}});
-    constexpr RecordTexts texts{t::PageVlanSendFail, t::PageVlanHeaderFail, t::VlanReceiveFail, t::PageNotExist,
-                                t::NullDefault};
+    m_reporter.status(Message {t::kContext, t::ReadingVlan, Icon::Information, {}});
+    constexpr RecordTexts texts {t::PageVlanSendFail, t::PageVlanHeaderFail, t::VlanReceiveFail, t::PageNotExist, t::NullDefault};
     const bool ok = readSupplementary(RecordKind::Vlan, texts, m_store.live);
     if (ok)
         m_reporter.refresh(Refresh::Records);
@@ -236,13 +248,13 @@ bool ConfigReader::readVlanForSelector()
 }
 
 namespace {
-constexpr RecordTexts kPageSipTexts{t::SipSendFail, t::SipHeaderFail, t::SipReceiveFail, t::PageNotExist, t::NullDefault};
+constexpr RecordTexts kPageSipTexts {t::SipSendFail, t::SipHeaderFail, t::SipReceiveFail, t::PageNotExist, t::NullDefault};
 }
 
 bool ConfigReader::readVideophoneForSelector()
 {
-    m_reporter.status(Message{t::kContext, t::ReadingVph, Icon::Information, {}});
-    constexpr RecordTexts texts{t::VphSendFail, t::VphHeaderFail, t::VphReceiveFail, t::PageNotExist, t::NullDefault};
+    m_reporter.status(Message {t::kContext, t::ReadingVph, Icon::Information, {}});
+    constexpr RecordTexts texts {t::VphSendFail, t::VphHeaderFail, t::VphReceiveFail, t::PageNotExist, t::NullDefault};
     const bool ok = readSupplementary(RecordKind::VideoPhone, texts, m_store.live)
         && readSupplementary(RecordKind::Sip, kPageSipTexts, m_store.live);
     if (ok)
@@ -252,7 +264,7 @@ bool ConfigReader::readVideophoneForSelector()
 
 bool ConfigReader::readSipForSelector()
 {
-    m_reporter.status(Message{t::kContext, t::ReadingSip, Icon::Information, {}});
+    m_reporter.status(Message {t::kContext, t::ReadingSip, Icon::Information, {}});
     const bool ok = readSupplementary(RecordKind::Sip, kPageSipTexts, m_store.live);
     if (ok)
         m_reporter.refresh(Refresh::Records);

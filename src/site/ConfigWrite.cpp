@@ -2,6 +2,7 @@
 
 #include "config/Record.h"
 #include "config/RecordWire.h"
+#include "config/Validation.h"
 #include "link/CommandCatalogue.h"
 #include "site/ConfigRead.h"
 #include "site/ReadBackCompare.h"
@@ -14,7 +15,10 @@ namespace t = site_text;
 using namespace bw::config;
 using namespace bw::link;
 
-int normaliseTvStandard(int value) { return (value >= 1 && value <= 11) || value == 99 ? value : 99; }
+int normaliseTvStandard(int value)
+{
+    return (value >= 1 && value <= 11) || value == 99 ? value : 99;
+}
 
 ConfigWriter::ConfigWriter(StbLink& link, ConfigStore& store, SessionState& state, Reporter& reporter, Clock& clock)
     : m_link(link)
@@ -37,11 +41,14 @@ WriteOutcome ConfigWriter::failed(const char* text, bool disableControls)
     if (disableControls)
         m_reporter.enable(Control::ConfigControls, false);
     if (text)
-        m_reporter.show(Message{t::kContext, text, Icon::Error, {}});
+        m_reporter.show(Message {t::kContext, text, Icon::Error, {}});
     return WriteOutcome::Failed;
 }
 
-bool ConfigWriter::writeOne(RecordKind kind) { return WriteSupplementaryRecord(m_link, m_store, kind) == 1; }
+bool ConfigWriter::writeOne(RecordKind kind)
+{
+    return WriteSupplementaryRecord(m_link, m_store, kind) == 1;
+}
 
 WriteOutcome ConfigWriter::WriteStbConfiguration(const WriteHooks& hooks)
 {
@@ -56,10 +63,11 @@ WriteOutcome ConfigWriter::WriteStbConfiguration(const WriteHooks& hooks)
     const int64_t netType = live.integer("NetType");
     if (netType != 0 && netType != 1 && netType != 3 && netType != 4)
         live.setInteger("NetType", 0);
-    if (hooks.checkBasicRecord && !hooks.checkBasicRecord(live))
+    const bool checked = hooks.checkBasicRecord ? hooks.checkBasicRecord(live) : CheckColourKey(live, m_reporter) == 0;
+    if (!checked)
         return WriteOutcome::NotStarted;
     if (live.text("MacAddr").isEmpty()) {
-        m_reporter.show(Message{t::kContext, t::MacEmpty, Icon::Error, {}});
+        m_reporter.show(Message {t::kContext, t::MacEmpty, Icon::Error, {}});
         return WriteOutcome::NotStarted;
     }
     return writeRecords(Wording::Site);
@@ -69,7 +77,7 @@ WriteOutcome ConfigWriter::productionWrite()
 {
     const QString address = m_state.address();
     if (address.isEmpty() || address == QLatin1String("0.0.0.0")) {
-        m_reporter.show(Message{t::kContext, t::ProNoAddress, Icon::Error, {}});
+        m_reporter.show(Message {t::kContext, t::ProNoAddress, Icon::Error, {}});
         return WriteOutcome::NotStarted;
     }
     return writeRecords(Wording::Production);
@@ -80,12 +88,7 @@ WriteOutcome ConfigWriter::writeRecords(Wording wording)
     const bool site = wording == Wording::Site;
     const int drm = m_store.drmSupplier;
     const Record& live = m_store.activeBasic();
-    const int64_t ipVersion = live.integer("IPVersion");
-    const int64_t acs = live.integer("AcsSupplier");
-    const int64_t vlan = live.integer("VLanSupplier");
-    const int64_t vph = live.integer("VPHSupplier");
-    const int64_t tvms = live.integer("TVMSSupplier");
-    const bool unicom = unicomRule(live.integer("OperatorsCode"), live.text("MarketCode"));
+    const auto [vph, tvms, vlan, acs, ipVersion, unicom] = SupplierFields::of(live);
     m_store.SentBasicRecord[size_t(basicLayoutIndex(drm))] = live;
 
     if (m_link.SendCommand(cmd::WriteBasicConfig, live.size(), live.data()) != 0) {
@@ -158,20 +161,20 @@ WriteOutcome ConfigWriter::writeRecords(Wording wording)
         same = CompareReadBack(reader, m_store, list);
     } else {
         if (!reader.ReadBack()) {
-            m_reporter.show(Message{t::kContext, t::ProReadBackFail, Icon::Error, {}});
+            m_reporter.show(Message {t::kContext, t::ProReadBackFail, Icon::Error, {}});
             return WriteOutcome::Failed;
         }
         same = CompareWithLineIni(m_store, m_reporter, list);
     }
     m_state.setRewrittenParameterList(list);
     if (same == 1) {
-        m_reporter.show(Message{t::kContext, t::WriteDone, Icon::Information, {}});
+        m_reporter.show(Message {t::kContext, t::WriteDone, Icon::Information, {}});
         return WriteOutcome::Written;
     }
     if (site)
-        m_reporter.show(Message{t::kContext, t::WriteRewritten, Icon::Information, {}});
+        m_reporter.show(Message {t::kContext, t::WriteRewritten, Icon::Information, {}});
     else
-        m_reporter.show(Message{t::kContext, t::ProRewritten, Icon::Information, {QString::fromLatin1(list)}});
+        m_reporter.show(Message {t::kContext, t::ProRewritten, Icon::Information, {QString::fromLatin1(list)}});
     return WriteOutcome::Rewritten;
 }
 

@@ -21,9 +21,9 @@ namespace bw::site {
 
 enum class WriteOutcome {
     NotStarted, // nothing sent: the page refused its values, an unwritable layout, no MAC ...
-    Failed,     // the STB refused or an exchange failed (the message says which)
-    Written,    // written and read back unchanged
-    Rewritten,  // written, but the STB holds other values (RewrittenParameterList)
+    Failed, // the STB refused or an exchange failed (the message says which)
+    Written, // written and read back unchanged
+    Rewritten, // written, but the STB holds other values (RewrittenParameterList)
 };
 
 struct WriteHooks {
@@ -36,11 +36,11 @@ struct WriteHooks {
 
 class ConfigWriter {
 public:
-    static constexpr std::chrono::milliseconds kAnswerPause{2000};
-    static constexpr std::chrono::milliseconds kReadBackPause{3000};
+    static constexpr std::chrono::milliseconds kAnswerPause {2000};
+    static constexpr std::chrono::milliseconds kReadBackPause {3000};
 
-    ConfigWriter(link::StbLink& link, config::ConfigStore& store, SessionState& state, Reporter& reporter,
-                 Clock& clock = systemClock());
+    ConfigWriter(
+        link::StbLink& link, config::ConfigStore& store, SessionState& state, Reporter& reporter, Clock& clock = systemClock());
 
     WriteOutcome WriteStbConfiguration(const WriteHooks& hooks = {});
     // The overall test's write: steps from the basic write on, production wording, comparison

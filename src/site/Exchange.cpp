@@ -21,7 +21,7 @@ ExchangeOutcome exchange(StbLink& link, uint16_t code, uint32_t param, std::chro
 
 bool discardEmptyAnswer(StbLink& link)
 {
-    std::array<uint8_t, kEmptyAnswerBody> discard{};
+    std::array<uint8_t, kEmptyAnswerBody> discard {};
     return link.Receive(discard.data(), discard.size(), 0) == 0;
 }
 

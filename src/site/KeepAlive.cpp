@@ -1,6 +1,9 @@
 #include "site/KeepAlive.h"
 
+#include "link/ByteOrder.h"
 #include "link/CommandCatalogue.h"
+
+#include <array>
 
 namespace bw::site {
 
@@ -11,7 +14,10 @@ KeepAlive::KeepAlive(link::StbLink& link, Clock& clock, std::chrono::millisecond
 {
 }
 
-KeepAlive::~KeepAlive() { stop(); }
+KeepAlive::~KeepAlive()
+{
+    stop();
+}
 
 void KeepAlive::start()
 {
@@ -29,10 +35,24 @@ void KeepAlive::stop()
     m_running = false;
 }
 
+bool KeepAlive::sendOne()
+{
+    // The keep-alive builds its header in a buffer of its own under the transaction lock:
+    // the link's staging area is rewritten by the exchange thread right after it releases the
+    // lock (the header it has just received), so it cannot be shared with this thread.
+    std::array<uint8_t, link::kHeaderSize> header {};
+    storeBe16(header.data(), link::cmd::KeepAlive);
+    link::TransactionSemaphore& lock = m_link.context().transactionSemaphore;
+    lock.acquire();
+    const bool sent = m_link.isOpen() && m_link.SendFrame(link::kHeaderPiece, header.data(), uint32_t(header.size())) == 0;
+    lock.release();
+    return sent;
+}
+
 void KeepAlive::run()
 {
     while (m_link.context().connectedFlag.load() == 1) {
-        if (m_link.SendCommand(link::cmd::KeepAlive, 0, nullptr) == 0)
+        if (sendOne())
             ++m_sent;
         if (!m_clock.pause(m_period, &m_interrupt))
             break;

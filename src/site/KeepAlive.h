@@ -13,7 +13,7 @@ namespace bw::site {
 
 class KeepAlive {
 public:
-    static constexpr std::chrono::milliseconds kPeriod{10000};
+    static constexpr std::chrono::milliseconds kPeriod {10000};
 
     KeepAlive(link::StbLink& link, Clock& clock, std::chrono::milliseconds period = kPeriod);
     ~KeepAlive();
@@ -31,14 +31,15 @@ public:
 
 private:
     void run();
+    bool sendOne();
 
     link::StbLink& m_link;
     Clock& m_clock;
     std::chrono::milliseconds m_period;
     PauseInterrupt m_interrupt;
     std::thread m_thread;
-    std::atomic<bool> m_running{false};
-    std::atomic<int> m_sent{0};
+    std::atomic<bool> m_running {false};
+    std::atomic<int> m_sent {0};
 };
 
 } // namespace bw::site

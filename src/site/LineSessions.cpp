@@ -13,15 +13,13 @@ namespace t = session_text;
 
 namespace {
 
-Message sessionMessage(const char* text) { return Message{t::kContext, text, Icon::Error, {}}; }
-QString translated(const char* text) { return sessionMessage(text).text(); }
-
-bool onlyDigits1To9(const QString& password)
+Message sessionMessage(const char* text)
 {
-    for (QChar c : password)
-        if (c < QLatin1Char('1') || c > QLatin1Char('9'))
-            return false;
-    return !password.isEmpty();
+    return Message {t::kContext, text, Icon::Error, {}};
+}
+QString translated(const char* text)
+{
+    return sessionMessage(text).text();
 }
 
 } // namespace
@@ -33,7 +31,7 @@ bool validateProductionConnect(const ProductionConnectInput& input, Reporter& re
         problem = t::ProBadAddress;
     else if (input.password.isEmpty())
         problem = t::ProNoPassword;
-    else if (!onlyDigits1To9(input.password))
+    else if (!isSystemPassword(input.password))
         problem = t::ProBadPassword;
     else if (!input.hardwareTypeImported)
         problem = t::ProNoHardwareType;
@@ -55,8 +53,7 @@ void clearArpCache()
 }
 
 ProductionConnectResult runProductionConnect(link::StbLink& link, SessionState& state, Reporter& reporter,
-                                             const ProductionConnectInput& input,
-                                             const std::function<bool(const QByteArray&)>& typeMatches)
+    const ProductionConnectInput& input, const std::function<bool(const QByteArray&)>& typeMatches)
 {
     state.sessionUp = 0;
     if (link.Connect(input.address.trimmed().toStdString(), input.port) != 0) {
@@ -66,7 +63,7 @@ ProductionConnectResult runProductionConnect(link::StbLink& link, SessionState& 
     }
     state.setAddress(input.address.trimmed());
     auto loginFailed = [&](bool clearPassword) {
-        reporter.caption(Control::ConnectButton, Message{t::kContext, t::ConnectStb, Icon::Information, {}});
+        reporter.caption(Control::ConnectButton, Message {t::kContext, t::ConnectStb, Icon::Information, {}});
         reporter.enable(Control::AddressInput, true);
         reporter.refresh(Refresh::DisconnectedLook);
         reporter.status(plainMessage(QString::fromUtf8(t::ProductionIdle)));
@@ -109,7 +106,7 @@ ProductionConnectResult runProductionConnect(link::StbLink& link, SessionState& 
 }
 
 bool runBoardTestConnect(link::StbLink& link, SessionState& state, Reporter& reporter, const LineConnectInput& input,
-                         bool rebootCheckPending, Clock& clock)
+    bool rebootCheckPending, Clock& clock)
 {
     const int attempts = rebootCheckPending ? 4 : 1;
     bool connected = false;
@@ -125,7 +122,7 @@ bool runBoardTestConnect(link::StbLink& link, SessionState& state, Reporter& rep
     const PasswordOutcome pw = sendSystemPassword(link, input.password.toLatin1());
     if (pw.failure != StepFailure::None || pw.answer == 1) {
         link.Close();
-        reporter.caption(Control::ConnectButton, Message{t::kContext, t::ConnectStb, Icon::Information, {}});
+        reporter.caption(Control::ConnectButton, Message {t::kContext, t::ConnectStb, Icon::Information, {}});
         return false;
     }
     applyPasswordAnswer(link, pw.answer);
@@ -142,8 +139,8 @@ bool runBoardTestConnect(link::StbLink& link, SessionState& state, Reporter& rep
     return true;
 }
 
-std::optional<QByteArray> runUpgradeConnect(link::StbLink& link, const LineConnectInput& input,
-                                            const std::function<void(const QString&)>& log)
+std::optional<QByteArray> runUpgradeConnect(
+    link::StbLink& link, const LineConnectInput& input, const std::function<void(const QString&)>& log)
 {
     auto failed = [&](const char* line) {
         link.Close();

@@ -1,10 +1,14 @@
 #include "site/Maintenance.h"
 
+#include "common/Gbk.h"
+#include "config/Record.h"
+#include "config/RecordWire.h"
 #include "link/CommandCatalogue.h"
 #include "site/Exchange.h"
 #include "site/SessionTexts.h"
 #include "site/SiteTexts.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -23,7 +27,7 @@ struct ToggleRow {
 };
 
 // Results 0-5 of the telnet command.
-constexpr std::array<ToggleRow, 6> kTelnetRows{{
+constexpr std::array<ToggleRow, 6> kTelnetRows {{
     {t::TelnetStarted, t::ProTelnetStarted, true, false},
     {t::TelnetStartFailed, t::ProTelnetStartFailed, false, true},
     {t::TelnetAlreadyStarted, t::TelnetAlreadyStarted, true, false},
@@ -33,7 +37,7 @@ constexpr std::array<ToggleRow, 6> kTelnetRows{{
 }};
 
 // Results 0-5 of the RPCAP command (site page only).
-constexpr std::array<ToggleRow, 6> kRpcapRows{{
+constexpr std::array<ToggleRow, 6> kRpcapRows {{
     {t::RpcapOpened, t::RpcapOpened, true, false},
     {t::RpcapOpenFailed, t::RpcapOpenFailed, false, true},
     {t::RpcapAlreadyOpen, t::RpcapAlreadyOpen, true, false},
@@ -42,7 +46,10 @@ constexpr std::array<ToggleRow, 6> kRpcapRows{{
     {t::RpcapAlreadyClosed, t::RpcapAlreadyClosed, false, false},
 }};
 
-Message siteMessage(const char* text, Icon icon) { return Message{t::kContext, text, icon, {}}; }
+Message siteMessage(const char* text, Icon icon)
+{
+    return Message {t::kContext, text, icon, {}};
+}
 
 } // namespace
 
@@ -54,8 +61,14 @@ Maintenance::Maintenance(StbLink& link, SessionState& state, Reporter& reporter,
 {
 }
 
-void Maintenance::showError(const char* message) { m_reporter.show(siteMessage(message, Icon::Error)); }
-void Maintenance::showInfo(const char* message) { m_reporter.show(siteMessage(message, Icon::Information)); }
+void Maintenance::showError(const char* message)
+{
+    m_reporter.show(siteMessage(message, Icon::Error));
+}
+void Maintenance::showInfo(const char* message)
+{
+    m_reporter.show(siteMessage(message, Icon::Information));
+}
 
 void Maintenance::setCaption(Control control, const char* text)
 {
@@ -69,7 +82,7 @@ void Maintenance::linkLost(const char* message)
     m_state.configAllowed = false;
     setCaption(Control::TelnetButton, t::StartTelnet);
     if (site()) {
-        m_reporter.status(Message{session_text::kContext, session_text::Idle, Icon::Information, {}});
+        m_reporter.status(Message {session_text::kContext, session_text::Idle, Icon::Information, {}});
         m_reporter.refresh(Refresh::DisconnectedLook);
         m_reporter.refresh(Refresh::ClearResults);
     } else {
@@ -88,12 +101,30 @@ void Maintenance::sessionEnded(const char* message)
         m_reporter.refresh(Refresh::ClearResults);
         m_reporter.refresh(Refresh::DisconnectedLook);
         setCaption(Control::TelnetButton, t::StartTelnet);
-        m_reporter.status(Message{session_text::kContext, session_text::Idle, Icon::Information, {}});
+        m_reporter.status(Message {session_text::kContext, session_text::Idle, Icon::Information, {}});
         showInfo(message);
     } else {
         showInfo(message);
         m_reporter.refresh(Refresh::DisconnectedLook);
     }
+}
+
+bool Maintenance::endingCommand(uint16_t code, const char* sendFailed, const char* receiveFailed, const char* done)
+{
+    const ExchangeOutcome ex = exchange(m_link, code, 0);
+    if (ex.failure == StepFailure::Send) {
+        linkLost(sendFailed);
+        return false;
+    }
+    if (ex.failure != StepFailure::None) {
+        if (site())
+            linkLost(receiveFailed);
+        else
+            showError(receiveFailed); // the production page keeps the link
+        return false;
+    }
+    sessionEnded(done);
+    return true;
 }
 
 bool Maintenance::restart()
@@ -103,50 +134,18 @@ bool Maintenance::restart()
         if (m_clearRecords)
             m_clearRecords();
     }
-    const ExchangeOutcome ex = exchange(m_link, cmd::Restart, 0);
-    if (ex.failure == StepFailure::Send) {
-        linkLost(site() ? t::RestartSendFailed : t::ProRestartSendFailed);
-        return false;
-    }
-    if (ex.failure != StepFailure::None) {
-        if (site())
-            linkLost(t::RecvFailedSite);
-        else
-            showError(t::RecvFailedPro); // the production page keeps the link
-        return false;
-    }
-    sessionEnded(t::Restarted);
-    return true;
+    return site() ? endingCommand(cmd::Restart, t::RestartSendFailed, t::RecvFailedSite, t::Restarted)
+                  : endingCommand(cmd::Restart, t::ProRestartSendFailed, t::RecvFailedPro, t::Restarted);
 }
 
 bool Maintenance::shutdown()
 {
-    const ExchangeOutcome ex = exchange(m_link, cmd::Shutdown, 0);
-    if (ex.failure == StepFailure::Send) {
-        linkLost(t::ShutdownSendFailed);
-        return false;
-    }
-    if (ex.failure != StepFailure::None) {
-        showError(t::RecvFailedPro);
-        return false;
-    }
-    sessionEnded(t::ShutDown);
-    return true;
+    return endingCommand(cmd::Shutdown, t::ShutdownSendFailed, t::RecvFailedPro, t::ShutDown);
 }
 
 bool Maintenance::clearConfig()
 {
-    const ExchangeOutcome ex = exchange(m_link, cmd::ClearConfig, 0);
-    if (ex.failure == StepFailure::Send) {
-        linkLost(t::ClearSendFailed);
-        return false;
-    }
-    if (ex.failure != StepFailure::None) {
-        showError(t::RecvSystemFailedPro);
-        return false;
-    }
-    sessionEnded(t::Cleared);
-    return true;
+    return endingCommand(cmd::ClearConfig, t::ClearSendFailed, t::RecvSystemFailedPro, t::Cleared);
 }
 
 bool Maintenance::formatDisk(std::chrono::milliseconds wait)
@@ -247,9 +246,73 @@ std::optional<SelfCheckRecord> Maintenance::selfCheck(int stbKind)
     m_reporter.label(Label::Usb1, usbText(record.usb1));
     m_reporter.label(Label::Usb2, usbText(record.usb2));
     m_reporter.label(Label::SmartCard, smartCardText(record.smartCard));
-    m_reporter.label(Label::UsbCount, record.usbCount == -1 ? siteMessage(t::UsbCheckError, Icon::Error).text()
-                                                           : QString::number(record.usbCount));
+    m_reporter.label(Label::UsbCount,
+        record.usbCount == -1 ? siteMessage(t::UsbCheckError, Icon::Error).text() : QString::number(record.usbCount));
     return record;
+}
+
+namespace {
+
+const char* netTypeName(int64_t netType)
+{
+    static const char* names[] = {"PPPOE", "DHCP", "DHCP+", "LAN", "IPoE"};
+    return netType >= 0 && netType <= 4 ? names[netType] : nullptr;
+}
+
+} // namespace
+
+ProductionCheckResult Maintenance::productionCheck(bool extendedRecord, const SnTest& snTest)
+{
+    using config::kBasicBlockLength;
+    const size_t size = kBasicBlockLength + (extendedRecord ? SelfCheckRecord::kExtendedSize : SelfCheckRecord::kSize);
+    m_reporter.enable(Control::ActionButtons, false);
+    const ExchangeOutcome ex = exchange(m_link, cmd::SelfCheck, 2);
+    if (ex.failure != StepFailure::None) {
+        linkLost(ex.failure == StepFailure::Send ? t::SelfCheckSendFailed : t::RecvSystemFailedPro);
+        return ProductionCheckResult::LinkLost;
+    }
+    if (ex.length == 0) {
+        discardEmptyAnswer(m_link);
+        m_reporter.enable(Control::ActionButtons, true);
+        return ProductionCheckResult::Failed;
+    }
+    std::vector<uint8_t> body(size, 0);
+    if (m_link.Receive(body.data(), body.size(), 0) != 0) {
+        linkLost(t::RecvSystemFailedPro);
+        return ProductionCheckResult::LinkLost;
+    }
+    config::Record basic = config::Record::basic(0);
+    basic.assignBytes(std::span<const uint8_t>(body).first(kBasicBlockLength));
+    config::RecordFromWire(basic.bytes(), 0);
+    const SelfCheckRecord check = SelfCheckRecord::fromWire(std::span<const uint8_t>(body).subspan(kBasicBlockLength));
+
+    const QString mac = fromGbk(basic.text("MacAddr"));
+    m_reporter.label(Label::Mac, extendedRecord ? mac : mac + QStringLiteral("; ") + fromGbk(basic.text("MacAddr2")));
+    m_reporter.label(Label::Usb1, usbText(check.usb1));
+    m_reporter.label(Label::Usb2, usbText(check.usb2));
+    m_reporter.label(Label::SmartCard, smartCardText(check.smartCard));
+    m_reporter.label(Label::UsbCount,
+        check.usbCount == -1 ? siteMessage(t::ProUsbCheckError, Icon::Error).text() : QString::number(check.usbCount));
+    const char* net = netTypeName(basic.integer("NetType"));
+    m_reporter.label(Label::NetType, net ? QString::fromLatin1(net) : siteMessage(t::NetTypeUnknown, Icon::Error).text());
+    m_reporter.label(Label::IpAddr, fromGbk(basic.text("IpAddr")));
+    m_reporter.label(Label::HomePage, fromGbk(basic.text("HomePage")));
+    // The SN is the text at the first byte of the answer's basic block.
+    const QByteArray sn(
+        reinterpret_cast<const char*>(body.data()), std::find(body.begin(), body.begin() + kBasicBlockLength, 0) - body.begin());
+    m_reporter.label(Label::Sn, fromGbk(sn));
+    if (extendedRecord) {
+        m_reporter.label(Label::BlockStatus, fromGbk(check.blockStatus));
+        m_reporter.label(Label::BadBlocks, QString::number(check.badBlocks));
+    }
+
+    const SnVerdict verdict = snTest ? snTest(sn) : SnVerdict::Ok;
+    if (verdict != SnVerdict::Ok) {
+        const char* text = !extendedRecord ? t::SnWrong : verdict == SnVerdict::WrongLength ? t::SnLengthWrong : t::SnCheckFailed;
+        showError(text);
+    }
+    m_reporter.enable(Control::ActionButtons, true);
+    return verdict == SnVerdict::Ok ? ProductionCheckResult::Passed : ProductionCheckResult::Failed;
 }
 
 bool boardTestRestart(StbLink& link, Reporter& reporter)

@@ -19,13 +19,20 @@ namespace bw::site {
 
 enum class MaintenancePage { Site, Production };
 
+// The serial-number rules' verdict on the SN of a production check (the line's rules decide).
+enum class SnVerdict { Ok, WrongLength, WrongCheckValue };
+using SnTest = std::function<SnVerdict(const QByteArray& sn)>;
+
+// What the production page shows after its check (its state picture).
+enum class ProductionCheckResult { Passed, Failed, LinkLost };
+
 // The parameter of the telnet and RPCAP commands: the start/open caption sends 0, the
 // close caption sends 1.
 enum class ToggleAction : uint32_t { Start = 0, Stop = 1 };
 
 class Maintenance {
 public:
-    static constexpr std::chrono::milliseconds kFormatWait{30000};
+    static constexpr std::chrono::milliseconds kFormatWait {30000};
 
     Maintenance(link::StbLink& link, SessionState& state, Reporter& reporter, MaintenancePage page);
 
@@ -43,11 +50,17 @@ public:
     // Site self check; `stbKind` is g_iStbType (0 or 1 read the 388-byte record). Returns the
     // record when one was received and shown.
     std::optional<SelfCheckRecord> selfCheck(int stbKind);
+    // Production check: the STB's basic block and its self-check record in one answer (4380
+    // bytes, 4416 for the hardware types with the extended record), shown in the labels, and
+    // the SN tested by `snTest`.
+    ProductionCheckResult productionCheck(bool extendedRecord, const SnTest& snTest);
 
 private:
     bool site() const { return m_page == MaintenancePage::Site; }
     // A failed exchange: close, idle status, disconnected look, then the message.
     void linkLost(const char* message);
+    // Restart, shutdown, clear configuration: one exchange whose answer ends the session.
+    bool endingCommand(uint16_t code, const char* sendFailed, const char* receiveFailed, const char* done);
     // Closes the link after a restart, shutdown or clear configuration and reports `message`.
     void sessionEnded(const char* message);
     void showError(const char* message);

@@ -14,24 +14,52 @@ using namespace bw::config;
 namespace {
 
 constexpr std::string_view kVlanKeys[] = {
-    "VLANID_Appup",   "VLANID_Dhcp",    "VLANID_Drm",      "VLANID_Multicast",   "VLANID_Other",
-    "VLANID_Tr069",   "VLANID_Unicast", "VLANPBIT_Appup",  "VLANPBIT_Dhcp",      "VLANPBIT_Drm",
-    "VLANPBIT_Multicast", "VLANPBIT_Other", "VLANPBIT_Tr069", "VLANPBIT_Unicast",
+    "VLANID_Appup",
+    "VLANID_Dhcp",
+    "VLANID_Drm",
+    "VLANID_Multicast",
+    "VLANID_Other",
+    "VLANID_Tr069",
+    "VLANID_Unicast",
+    "VLANPBIT_Appup",
+    "VLANPBIT_Dhcp",
+    "VLANPBIT_Drm",
+    "VLANPBIT_Multicast",
+    "VLANPBIT_Other",
+    "VLANPBIT_Tr069",
+    "VLANPBIT_Unicast",
 };
 
 // With the videophone record (g_iStbType 1): SIP texts, videophone numbers, SIP ports.
 constexpr std::string_view kImsKeys[] = {
-    "VPUserName", "VPUserNo",  "VPPassWord", "ProxySvrAddr", "RegSvrAddr", "GroupSvrAddr", "Brightness",
-    "Whiteness",  "Contrast",  "Saturation", "SendVideo",    "AudioOut",   "CallPort",     "CallRate",
-    "LinkTest",   "CallIp",    "Hint",       "VideoBitRate", "ProxySvrPort", "RegSvrPort", "GroupSvrPort",
+    "VPUserName",
+    "VPUserNo",
+    "VPPassWord",
+    "ProxySvrAddr",
+    "RegSvrAddr",
+    "GroupSvrAddr",
+    "Brightness",
+    "Whiteness",
+    "Contrast",
+    "Saturation",
+    "SendVideo",
+    "AudioOut",
+    "CallPort",
+    "CallRate",
+    "LinkTest",
+    "CallIp",
+    "Hint",
+    "VideoBitRate",
+    "ProxySvrPort",
+    "RegSvrPort",
+    "GroupSvrPort",
 };
 
-constexpr std::string_view kSipKeys[] = {"VPUserNo",     "VPPassWord",   "ProxySvrAddr", "RegSvrAddr",
-                                         "GroupSvrAddr", "ProxySvrPort", "RegSvrPort",   "GroupSvrPort"};
+constexpr std::string_view kSipKeys[]
+    = {"VPUserNo", "VPPassWord", "ProxySvrAddr", "RegSvrAddr", "GroupSvrAddr", "ProxySvrPort", "RegSvrPort", "GroupSvrPort"};
 
-constexpr std::string_view kUnicomKeys[] = {"PPPoeID2", "PPPoePwd2", "USERID2",       "USERPWD2",
-                                            "DNSServer2", "BwURL2",  "BwTagURL",      "OperatorsInfo",
-                                            "Adminpwd",   "Usbpwd1", "Usbpwd2"};
+constexpr std::string_view kUnicomKeys[] = {"PPPoeID2", "PPPoePwd2", "USERID2", "USERPWD2", "DNSServer2", "BwURL2", "BwTagURL",
+    "OperatorsInfo", "Adminpwd", "Usbpwd1", "Usbpwd2"};
 
 void addLine(QByteArray& list, std::string_view key)
 {
@@ -105,7 +133,7 @@ int CompareReadBack(ConfigReader& reader, ConfigStore& store, QByteArray& list)
 int CompareWithLineIni(const ConfigStore& store, Reporter& reporter, QByteArray& list)
 {
     auto fail = [&](const char* text, const QStringList& args = {}) {
-        reporter.show(Message{site_text::kContext, text, Icon::Error, args});
+        reporter.show(Message {site_text::kContext, text, Icon::Error, args});
         return 0;
     };
     QFile file(store.iniPath);
@@ -123,7 +151,7 @@ int CompareWithLineIni(const ConfigStore& store, Reporter& reporter, QByteArray&
         const Record* sent;
         const Record* back;
     };
-    std::vector<Stage> stages{{&recordTable(RecordKind::Basic), &sentBasic, &backBasic}};
+    std::vector<Stage> stages {{&recordTable(RecordKind::Basic), &sentBasic, &backBasic}};
     if (const RecordTable* tail = drmTailTable(drm))
         stages.push_back({tail, &sentBasic, &backBasic});
     for (RecordKind kind : {RecordKind::VideoPhone, RecordKind::Sip, RecordKind::Unicom, RecordKind::Vlan})

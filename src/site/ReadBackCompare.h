@@ -20,8 +20,8 @@ namespace bw::site {
 int CompareReadBack(ConfigReader& reader, config::ConfigStore& store, QByteArray& rewrittenParameterList);
 
 // Compares the comparison keys of one record pair into `list`; returns false on a difference.
-bool compareFields(std::span<const std::string_view> keys, const config::Record& sent, const config::Record& back,
-                   QByteArray& list);
+bool compareFields(
+    std::span<const std::string_view> keys, const config::Record& sent, const config::Record& back, QByteArray& list);
 
 // The line ini file's comparison (reads store.iniPath). Returns 1 or 0; file problems are
 // reported through `reporter`.

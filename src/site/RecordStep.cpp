@@ -18,7 +18,7 @@ RecordSteps::RecordSteps(StbLink& link, SessionState& state, Reporter& reporter)
 void RecordSteps::show(const char* text, Icon icon)
 {
     if (text)
-        m_reporter.show(Message{site_text::kContext, text, icon, {}});
+        m_reporter.show(Message {site_text::kContext, text, icon, {}});
 }
 
 void RecordSteps::lost(const char* text, bool basic)
@@ -42,8 +42,8 @@ StepStatus RecordSteps::readBasic(const RecordTexts& texts, std::vector<uint8_t>
     return run(cmd::ReadBasicConfig, 0, true, texts, body, &drmSupplier, emptyEnds);
 }
 
-StepStatus RecordSteps::run(uint16_t code, uint32_t fixedSize, bool basic, const RecordTexts& texts,
-                            std::vector<uint8_t>& body, int* drmSupplier, bool emptyEnds)
+StepStatus RecordSteps::run(uint16_t code, uint32_t fixedSize, bool basic, const RecordTexts& texts, std::vector<uint8_t>& body,
+    int* drmSupplier, bool emptyEnds)
 {
     const ExchangeOutcome ex = exchange(m_link, code, 0);
     if (ex.failure != StepFailure::None) {

@@ -16,17 +16,17 @@ namespace bw::site {
 inline constexpr const char* kFactoryStbAddress = "192.168.1.12";
 
 struct RecordTexts {
-    const char* send = nullptr;          // the command could not be sent
-    const char* header = nullptr;        // no response header, or a wrong code
-    const char* receive = nullptr;       // the body did not arrive
-    const char* notExist = nullptr;      // empty record, any other address
+    const char* send = nullptr; // the command could not be sent
+    const char* header = nullptr; // no response header, or a wrong code
+    const char* receive = nullptr; // the body did not arrive
+    const char* notExist = nullptr; // empty record, any other address
     const char* nullAtFactory = nullptr; // empty record at 192.168.1.12
 };
 
 enum class StepStatus {
     Received, // the body is in the buffer (wire order)
-    Failed,   // the link was closed and the step's message shown
-    Ended,    // the read ends with the link open (empty record at the factory address)
+    Failed, // the link was closed and the step's message shown
+    Ended, // the read ends with the link open (empty record at the factory address)
 };
 
 class RecordSteps {
@@ -41,7 +41,7 @@ public:
 
 private:
     StepStatus run(uint16_t code, uint32_t fixedSize, bool basic, const RecordTexts& texts, std::vector<uint8_t>& body,
-                   int* drmSupplier, bool emptyEnds);
+        int* drmSupplier, bool emptyEnds);
     void lost(const char* text, bool basic);
     void show(const char* text, Icon icon = Icon::Error);
 

@@ -24,7 +24,10 @@ void putText(QByteArray& out, size_t offset, size_t width, const QByteArray& tex
     std::copy_n(text.constData(), n, out.data() + offset);
 }
 
-QString siteText(const char* source) { return QCoreApplication::translate(site_text::kContext, source); }
+QString siteText(const char* source)
+{
+    return QCoreApplication::translate(site_text::kContext, source);
+}
 
 } // namespace
 

@@ -13,7 +13,7 @@ struct SelfCheckRecord {
     static constexpr size_t kSize = 388;
     static constexpr size_t kExtendedSize = 424;
 
-    QByteArray usb1;      // "无" when nothing is attached
+    QByteArray usb1; // "无" when nothing is attached
     QByteArray usb2;
     QByteArray smartCard; // "无smartcard设备" when there is none
     int32_t usbCount = 0; // -1: the STB could not detect its USB devices

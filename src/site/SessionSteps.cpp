@@ -10,6 +10,14 @@ namespace bw::site {
 
 using namespace bw::link;
 
+bool isSystemPassword(const QString& password)
+{
+    for (QChar c : password)
+        if (c < QLatin1Char('1') || c > QLatin1Char('9'))
+            return false;
+    return !password.isEmpty();
+}
+
 PasswordOutcome sendSystemPassword(StbLink& link, const QByteArray& digits)
 {
     link.context().keyVersion = 1;
@@ -34,7 +42,7 @@ bool receiveAnnouncedText(StbLink& link, uint32_t length, QByteArray& text)
 {
     if (length > kMaxAnnouncedText)
         return false;
-    std::array<char, kMaxAnnouncedText + 1> buffer{};
+    std::array<char, kMaxAnnouncedText + 1> buffer {};
     if (link.Receive(buffer.data(), length, 0) != 0)
         return false;
     text = QByteArray(buffer.data()); // up to the first zero byte
@@ -43,7 +51,7 @@ bool receiveAnnouncedText(StbLink& link, uint32_t length, QByteArray& text)
 
 int compareKeyVersion(const char* stbText, uint32_t length)
 {
-    std::array<char, kMaxAnnouncedText + 1> ours{};
+    std::array<char, kMaxAnnouncedText + 1> ours {};
     std::memcpy(ours.data(), kToolKeyVersion, sizeof kToolKeyVersion);
     for (uint32_t i = 0; i < length && i < ours.size(); ++i) {
         const int diff = int(int8_t(ours[i])) - int(int8_t(stbText[i]));
@@ -62,7 +70,7 @@ KeyVersionOutcome negotiateKeyVersion(StbLink& link)
     if (!h || h->code != kKeyVersionAnswer)
         return KeyVersionOutcome::ReceiveFailed;
     const uint32_t length = h->length;
-    std::array<char, kMaxAnnouncedText + 1> stb{};
+    std::array<char, kMaxAnnouncedText + 1> stb {};
     if (length > kMaxAnnouncedText || link.Receive(stb.data(), length, 0) != 0)
         return KeyVersionOutcome::ReceiveFailed;
     if (compareKeyVersion(stb.data(), length) < 0)

@@ -5,16 +5,20 @@
 #include "link/StbLink.h"
 
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 
 namespace bw::site {
 
 enum class StepFailure {
     None,
-    Send,    // the request could not be sent
-    Header,  // no response header, or one with the wrong code
+    Send, // the request could not be sent
+    Header, // no response header, or one with the wrong code
     Receive, // the body did not arrive, or was announced longer than the tool accepts
 };
+
+// A system password is digits 1 to 9 only (0 is not allowed), at least one.
+bool isSystemPassword(const QString& password);
 
 struct PasswordOutcome {
     StepFailure failure = StepFailure::None;
@@ -31,9 +35,9 @@ bool applyPasswordAnswer(link::StbLink& link, uint32_t answer);
 enum class KeyVersionOutcome {
     SendFailed,
     ReceiveFailed, // no or wrong header (4130 included), body missing or announced over 127
-    StbNewer,      // the STB's version text is newer than ours: refused
-    Enciphered,    // exactly "V1.0": enciphered link with key version 3
-    Plain,         // older: the link stays plain
+    StbNewer, // the STB's version text is newer than ours: refused
+    Enciphered, // exactly "V1.0": enciphered link with key version 3
+    Plain, // older: the link stays plain
 };
 
 // The tool's key-version text.
@@ -49,7 +53,7 @@ KeyVersionOutcome negotiateKeyVersion(link::StbLink& link);
 struct TypeOutcome {
     StepFailure failure = StepFailure::None;
     bool empty = false; // length 0: the STB has no type information (20 bytes were read)
-    QByteArray text;    // the type text, GBK bytes without the terminating zero
+    QByteArray text; // the type text, GBK bytes without the terminating zero
 };
 
 // Sends QueryStbType (1024) and receives the type text (at most 127 bytes).

@@ -36,14 +36,14 @@ inline constexpr const char* KeyVersionReceiveFailed
     = QT_TRANSLATE_NOOP("Session", "Receiving info of encryption key version is Failed!!!  ");
 inline constexpr const char* KeyVersionNewer = QT_TRANSLATE_NOOP("Session", "Don't support encryption version of STB!!!  ");
 inline constexpr const char* TypeSendFailed = QT_TRANSLATE_NOOP("Session", "Send info of STB Type is failed !");
-inline constexpr const char* TypeHeaderFailed = QT_TRANSLATE_NOOP(
-    "Session", "Receiving info of STB Type is error,  the STB type is unknow, the default is Normal type!  Please "
-               "Carefully with reading or writing the config of STB !");
+inline constexpr const char* TypeHeaderFailed = QT_TRANSLATE_NOOP("Session",
+    "Receiving info of STB Type is error,  the STB type is unknow, the default is Normal type!  Please "
+    "Carefully with reading or writing the config of STB !");
 inline constexpr const char* TypeHeaderLabel = QT_TRANSLATE_NOOP(
     "Session", "unknow, the default is Normal type! Please Carefully with reading or writing the config of STB! ");
-inline constexpr const char* TypeEmpty = QT_TRANSLATE_NOOP(
-    "Session", "Reading the info of STB Type is failed, the file may not be exist , the connected STB Type is unknow, "
-               "the default is Normal type! Please Carefully with reading or writing the config of STB !");
+inline constexpr const char* TypeEmpty = QT_TRANSLATE_NOOP("Session",
+    "Reading the info of STB Type is failed, the file may not be exist , the connected STB Type is unknow, "
+    "the default is Normal type! Please Carefully with reading or writing the config of STB !");
 inline constexpr const char* TypeEmptyLabel = QT_TRANSLATE_NOOP(
     "Session", "unknow, the default is normal type! Please carefully with reading or writing the config of STB! ");
 inline constexpr const char* TypeReceiveFailed
@@ -59,7 +59,8 @@ inline constexpr const char* ProNoHardwareType = QT_TRANSLATE_NOOP("Session", "P
 inline constexpr const char* ProNoEncryption = QT_TRANSLATE_NOOP("Session", "Tool does not support STB encryption mode");
 inline constexpr const char* ProTypeUnknown
     = QT_TRANSLATE_NOOP("Session", "Unknown, Please read or write Configuration from stb carefully! ");
-inline constexpr const char* ProTypeReceiveFailed = QT_TRANSLATE_NOOP("Session", "Unknown, The system default for common version");
+inline constexpr const char* ProTypeReceiveFailed
+    = QT_TRANSLATE_NOOP("Session", "Unknown, The system default for common version");
 inline constexpr const char* ProTypeMismatch = QT_TRANSLATE_NOOP("Session", "STB Hardware Type imported is wrong!");
 
 // Board-test connect.
@@ -68,11 +69,41 @@ inline constexpr const char* BoardTypeUnknown
 inline constexpr const char* BoardTypeReceiveFailed = QT_TRANSLATE_NOOP("Session", "Unknown! ");
 
 inline constexpr const char* kAll[] = {
-    Idle, Connecting, SendingCode, WaitingAttestation, KeepConnect, ConnectStb, Send, BadIpv4, BadIpv6, NoPassword,
-    BadPassword, ConnectFailed, PasswordSendFailed, PasswordAnswerFailed, PasswordWrong, KeyVersionSendFailed,
-    KeyVersionReceiveFailed, KeyVersionNewer, TypeSendFailed, TypeHeaderFailed, TypeHeaderLabel, TypeEmpty,
-    TypeEmptyLabel, TypeReceiveFailed, TypeReceiveLabel, TypeIs, ProBadAddress, ProNoPassword, ProBadPassword,
-    ProNoHardwareType, ProNoEncryption, ProTypeUnknown, ProTypeReceiveFailed, ProTypeMismatch, BoardTypeUnknown,
+    Idle,
+    Connecting,
+    SendingCode,
+    WaitingAttestation,
+    KeepConnect,
+    ConnectStb,
+    Send,
+    BadIpv4,
+    BadIpv6,
+    NoPassword,
+    BadPassword,
+    ConnectFailed,
+    PasswordSendFailed,
+    PasswordAnswerFailed,
+    PasswordWrong,
+    KeyVersionSendFailed,
+    KeyVersionReceiveFailed,
+    KeyVersionNewer,
+    TypeSendFailed,
+    TypeHeaderFailed,
+    TypeHeaderLabel,
+    TypeEmpty,
+    TypeEmptyLabel,
+    TypeReceiveFailed,
+    TypeReceiveLabel,
+    TypeIs,
+    ProBadAddress,
+    ProNoPassword,
+    ProBadPassword,
+    ProNoHardwareType,
+    ProNoEncryption,
+    ProTypeUnknown,
+    ProTypeReceiveFailed,
+    ProTypeMismatch,
+    BoardTypeUnknown,
     BoardTypeReceiveFailed,
 };
 

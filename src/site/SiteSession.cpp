@@ -11,21 +11,22 @@ namespace t = session_text;
 
 namespace {
 
-Message sessionMessage(const char* text, Icon icon = Icon::Error) { return Message{t::kContext, text, icon, {}}; }
-
-QString translated(const char* text) { return sessionMessage(text).text(); }
-
-bool onlyDigits1To9(const QString& password)
+Message sessionMessage(const char* text, Icon icon = Icon::Error)
 {
-    for (QChar c : password)
-        if (c < QLatin1Char('1') || c > QLatin1Char('9'))
-            return false;
-    return true;
+    return Message {t::kContext, text, icon, {}};
+}
+
+QString translated(const char* text)
+{
+    return sessionMessage(text).text();
 }
 
 } // namespace
 
-const char* sessionStatusText(const SessionState& state) { return state.sessionUp ? t::KeepConnect : t::Idle; }
+const char* sessionStatusText(const SessionState& state)
+{
+    return state.sessionUp ? t::KeepConnect : t::Idle;
+}
 
 SiteSession::SiteSession(link::StbLink& link, SessionState& state, Reporter& reporter, Clock& clock)
     : m_link(link)
@@ -35,7 +36,10 @@ SiteSession::SiteSession(link::StbLink& link, SessionState& state, Reporter& rep
 {
 }
 
-SiteSession::~SiteSession() { m_keepAlive.stop(); }
+SiteSession::~SiteSession()
+{
+    m_keepAlive.stop();
+}
 
 bool SiteSession::checkInput(const SiteConnectInput& input, QString& address)
 {
@@ -57,7 +61,7 @@ bool SiteSession::checkInput(const SiteConnectInput& input, QString& address)
         m_reporter.clearAndFocus(Control::PasswordInput);
         return false;
     }
-    if (!onlyDigits1To9(input.password)) {
+    if (!isSystemPassword(input.password)) {
         m_reporter.show(sessionMessage(t::BadPassword));
         return false;
     }
@@ -123,19 +127,14 @@ ConnectResult SiteSession::connect(const SiteConnectInput& input, Language langu
     }
     if (pw.answer == 4) {
         switch (negotiateKeyVersion(m_link)) {
-        case KeyVersionOutcome::SendFailed:
-            failLogin(t::KeyVersionSendFailed);
-            return ConnectResult::Failed;
-        case KeyVersionOutcome::ReceiveFailed:
-            failLogin(t::KeyVersionReceiveFailed);
-            return ConnectResult::Failed;
+        case KeyVersionOutcome::SendFailed: failLogin(t::KeyVersionSendFailed); return ConnectResult::Failed;
+        case KeyVersionOutcome::ReceiveFailed: failLogin(t::KeyVersionReceiveFailed); return ConnectResult::Failed;
         case KeyVersionOutcome::StbNewer:
             // After a refused key version the page is idle again, as after every failure.
             failLogin(t::KeyVersionNewer);
             return ConnectResult::Failed;
         case KeyVersionOutcome::Enciphered:
-        case KeyVersionOutcome::Plain:
-            break;
+        case KeyVersionOutcome::Plain: break;
         }
         m_link.context().connectedFlag = 1;
         m_keepAlive.start();
@@ -186,7 +185,7 @@ void SiteSession::queryType(Language language)
         return;
     }
     m_state.setStbTypeString(type.text);
-    m_reporter.label(Label::StbType, Message{t::kContext, t::TypeIs, Icon::Information, {fromGbk(type.text)}}.text());
+    m_reporter.label(Label::StbType, Message {t::kContext, t::TypeIs, Icon::Information, {fromGbk(type.text)}}.text());
     m_state.sessionUp = 1;
     m_state.configAllowed = true;
 }
@@ -202,7 +201,7 @@ void SiteSession::disconnect()
     m_passwordPending = false;
     m_reporter.refresh(Refresh::ClearResults);
     m_reporter.refresh(Refresh::DisconnectedLook);
-    m_reporter.caption(Control::TelnetButton, Message{site_text::kContext, site_text::StartTelnet, Icon::Information, {}});
+    m_reporter.caption(Control::TelnetButton, Message {site_text::kContext, site_text::StartTelnet, Icon::Information, {}});
     m_reporter.status(sessionMessage(t::Idle));
 }
 

@@ -23,16 +23,16 @@ enum class AddressFamily { IPv4 = 0, IPv6 = 1 };
 
 struct SiteConnectInput {
     AddressFamily family = AddressFamily::IPv4;
-    QString ipv4;     // the IP-address control's text; "0.0.0.0" when empty
+    QString ipv4; // the IP-address control's text; "0.0.0.0" when empty
     QString ipv6;
     QString password; // digits 1-9
     uint16_t port = link::kManagementPort; // IPv4 only; IPv6 always uses the management port
 };
 
 enum class ConnectResult {
-    Up,              // session established (the type may still be unknown)
+    Up, // session established (the type may still be unknown)
     PasswordPending, // wrong password: the link stays open, the next connect sends only it
-    Failed,          // refused input or a failed step (the link is closed, except as noted)
+    Failed, // refused input or a failed step (the link is closed, except as noted)
 };
 
 class SiteSession {

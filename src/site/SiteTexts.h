@@ -19,8 +19,10 @@ inline constexpr const char* RestartSendFailed = QT_TRANSLATE_NOOP("Site", "Send
 inline constexpr const char* RecvFailedSite = QT_TRANSLATE_NOOP("Site", "Recv the system cmd is failed !");
 inline constexpr const char* ProRestartSendFailed = QT_TRANSLATE_NOOP("Site", "Sending the Cmd of Restart is Failed ");
 inline constexpr const char* RecvFailedPro = QT_TRANSLATE_NOOP("Site", "Recv the system cmd is Failed !");
-inline constexpr const char* BoardRestartRefused = QT_TRANSLATE_NOOP("Site", "STB response restart command, but failure to restart");
-inline constexpr const char* BoardRestartNoAnswer = QT_TRANSLATE_NOOP("Site", "STB don't return correct restart response message!");
+inline constexpr const char* BoardRestartRefused
+    = QT_TRANSLATE_NOOP("Site", "STB response restart command, but failure to restart");
+inline constexpr const char* BoardRestartNoAnswer
+    = QT_TRANSLATE_NOOP("Site", "STB don't return correct restart response message!");
 inline constexpr const char* BoardRestartSendFailed = QT_TRANSLATE_NOOP("Site", "PC send restart command is failed !");
 inline constexpr const char* ShutDown = QT_TRANSLATE_NOOP("Site", "Remote STB is shutdown already !");
 inline constexpr const char* ShutdownSendFailed = QT_TRANSLATE_NOOP("Site", "Sending the cmd of shutdown is Failed ");
@@ -76,15 +78,62 @@ inline constexpr const char* SnLengthWrong = QT_TRANSLATE_NOOP("Site", "The leng
 inline constexpr const char* SnCheckFailed = QT_TRANSLATE_NOOP("Site", "Checking SN failed");
 
 inline constexpr const char* kMaintenance[] = {
-    StartTelnet, CloseTelnet, OpenRpcap, CloseRpcap, Restarted, RestartSendFailed, RecvFailedSite,
-    ProRestartSendFailed, RecvFailedPro, BoardRestartRefused, BoardRestartNoAnswer, BoardRestartSendFailed, ShutDown,
-    ShutdownSendFailed, Cleared, ClearSendFailed, RecvSystemFailedPro, Formatting, FormatFailed, FormatSendFailed,
-    FormatRecvFailed, TelnetStarted, TelnetStartFailed, TelnetAlreadyStarted, TelnetClosed, TelnetCloseFailed,
-    TelnetAlreadyClosed, TelnetUnknown, TelnetSendFailed, RecvSystemFailedSite, ProTelnetStarted, ProTelnetStartFailed,
-    ProTelnetClosed, ProTelnetCloseFailed, ProTelnetSendFailed, RpcapOpened, RpcapOpenFailed, RpcapAlreadyOpen,
-    RpcapClosed, RpcapCloseFailed, RpcapAlreadyClosed, RpcapUnknown, RpcapSendFailed, RpcapRecvFailed,
-    SelfCheckSendFailed, SelfCheckNotRun, SelfCheckRecvFailed, SelfCheckDone, NoUsbDevice, NoSmartCard, UsbCheckError,
-    ProUsbCheckError, NetTypeUnknown, SnWrong, SnLengthWrong, SnCheckFailed,
+    StartTelnet,
+    CloseTelnet,
+    OpenRpcap,
+    CloseRpcap,
+    Restarted,
+    RestartSendFailed,
+    RecvFailedSite,
+    ProRestartSendFailed,
+    RecvFailedPro,
+    BoardRestartRefused,
+    BoardRestartNoAnswer,
+    BoardRestartSendFailed,
+    ShutDown,
+    ShutdownSendFailed,
+    Cleared,
+    ClearSendFailed,
+    RecvSystemFailedPro,
+    Formatting,
+    FormatFailed,
+    FormatSendFailed,
+    FormatRecvFailed,
+    TelnetStarted,
+    TelnetStartFailed,
+    TelnetAlreadyStarted,
+    TelnetClosed,
+    TelnetCloseFailed,
+    TelnetAlreadyClosed,
+    TelnetUnknown,
+    TelnetSendFailed,
+    RecvSystemFailedSite,
+    ProTelnetStarted,
+    ProTelnetStartFailed,
+    ProTelnetClosed,
+    ProTelnetCloseFailed,
+    ProTelnetSendFailed,
+    RpcapOpened,
+    RpcapOpenFailed,
+    RpcapAlreadyOpen,
+    RpcapClosed,
+    RpcapCloseFailed,
+    RpcapAlreadyClosed,
+    RpcapUnknown,
+    RpcapSendFailed,
+    RpcapRecvFailed,
+    SelfCheckSendFailed,
+    SelfCheckNotRun,
+    SelfCheckRecvFailed,
+    SelfCheckDone,
+    NoUsbDevice,
+    NoSmartCard,
+    UsbCheckError,
+    ProUsbCheckError,
+    NetTypeUnknown,
+    SnWrong,
+    SnLengthWrong,
+    SnCheckFailed,
 };
 
 // ---- Reading (one row per record: send, response header, body, empty at another address)
@@ -93,12 +142,15 @@ inline constexpr const char* BasicHeaderFail = QT_TRANSLATE_NOOP("Site", "System
 inline constexpr const char* BasicReceiveFail = QT_TRANSLATE_NOOP("Site", "Read basic configuration fail !");
 inline constexpr const char* BasicNullDefault
     = QT_TRANSLATE_NOOP("Site", "Read stb null, maybe the stb's stb.cfg configuration is not exist !");
-inline constexpr const char* BasicNotExist = QT_TRANSLATE_NOOP("Site", "Read stb null, the stb's stb.cfg configuration is not exist !");
-inline constexpr const char* NullDefault = QT_TRANSLATE_NOOP("Site", "Read stb null,maybe the stb's configuration is not exist !");
+inline constexpr const char* BasicNotExist
+    = QT_TRANSLATE_NOOP("Site", "Read stb null, the stb's stb.cfg configuration is not exist !");
+inline constexpr const char* NullDefault
+    = QT_TRANSLATE_NOOP("Site", "Read stb null,maybe the stb's configuration is not exist !");
 inline constexpr const char* Ipv6SendFail = QT_TRANSLATE_NOOP("Site", "Read IPV6 configuration fail !");
 inline constexpr const char* Ipv6HeaderFail = QT_TRANSLATE_NOOP("Site", "IPV6 configuration cmd receive fail !");
 inline constexpr const char* Ipv6ReceiveFail = QT_TRANSLATE_NOOP("Site", "IPV6 configuration receive fail !");
-inline constexpr const char* Ipv6NotExist = QT_TRANSLATE_NOOP("Site", "Read stb null,the stb's IPV6 configuration is not exist !");
+inline constexpr const char* Ipv6NotExist
+    = QT_TRANSLATE_NOOP("Site", "Read stb null,the stb's IPV6 configuration is not exist !");
 inline constexpr const char* AcsSendFail = QT_TRANSLATE_NOOP("Site", "Read ACS configuration fail !");
 inline constexpr const char* AcsHeaderFail = QT_TRANSLATE_NOOP("Site", "ACS configuration cmd receive fail !");
 inline constexpr const char* AcsReceiveFail = QT_TRANSLATE_NOOP("Site", "ACS configuration receive fail !");
@@ -106,7 +158,8 @@ inline constexpr const char* AcsNotExist = QT_TRANSLATE_NOOP("Site", "Read stb n
 inline constexpr const char* VlanSendFail = QT_TRANSLATE_NOOP("Site", "Read VLAN configuration fail !");
 inline constexpr const char* VlanHeaderFail = QT_TRANSLATE_NOOP("Site", "VLAN configuration cmd receive fail !");
 inline constexpr const char* VlanReceiveFail = QT_TRANSLATE_NOOP("Site", "VLAN configuration receive fail !");
-inline constexpr const char* VlanNotExist = QT_TRANSLATE_NOOP("Site", "Read stb null,the stb's Vlan configuration is not exist !");
+inline constexpr const char* VlanNotExist
+    = QT_TRANSLATE_NOOP("Site", "Read stb null,the stb's Vlan configuration is not exist !");
 inline constexpr const char* SipSendFail = QT_TRANSLATE_NOOP("Site", "Read SIP configuration fail !");
 inline constexpr const char* SipHeaderFail = QT_TRANSLATE_NOOP("Site", "SIP system cmd receive fail !");
 inline constexpr const char* SipReceiveFail = QT_TRANSLATE_NOOP("Site", "SIP configuration receive fail !");
@@ -114,11 +167,13 @@ inline constexpr const char* SipNotExist = QT_TRANSLATE_NOOP("Site", "Read stb n
 inline constexpr const char* VphSendFail = QT_TRANSLATE_NOOP("Site", "Read videophone configuration fail !");
 inline constexpr const char* VphHeaderFail = QT_TRANSLATE_NOOP("Site", "Videophone system cmd receive fail !");
 inline constexpr const char* VphReceiveFail = QT_TRANSLATE_NOOP("Site", "Videophone configuration receive fail !");
-inline constexpr const char* VphNotExist = QT_TRANSLATE_NOOP("Site", "Read stb null,the stb's VideoPhone configuration is not exist !");
+inline constexpr const char* VphNotExist
+    = QT_TRANSLATE_NOOP("Site", "Read stb null,the stb's VideoPhone configuration is not exist !");
 inline constexpr const char* UnicomSendFail = QT_TRANSLATE_NOOP("Site", "Read Unicom configuration fail !");
 inline constexpr const char* UnicomHeaderFail = QT_TRANSLATE_NOOP("Site", "Unicom configuration cmd receive fail !");
 inline constexpr const char* UnicomReceiveFail = QT_TRANSLATE_NOOP("Site", "Unicom configuration receive fail !");
-inline constexpr const char* UnicomNotExist = QT_TRANSLATE_NOOP("Site", "Read stb null,the stb's Unicom configuration is not exist !");
+inline constexpr const char* UnicomNotExist
+    = QT_TRANSLATE_NOOP("Site", "Read stb null,the stb's Unicom configuration is not exist !");
 inline constexpr const char* IpVersionInvalid = QT_TRANSLATE_NOOP("Site", "Read stb's IPVersion invalid !");
 inline constexpr const char* AcsInvalid = QT_TRANSLATE_NOOP("Site", "Read stb's AcsSupplier invalid !");
 inline constexpr const char* VlanInvalid = QT_TRANSLATE_NOOP("Site", "Read stb's VLanSupplier invalid !");
@@ -137,14 +192,18 @@ inline constexpr const char* PageNotExist = QT_TRANSLATE_NOOP("Site", "Read stb 
 inline constexpr const char* PageVlanSendFail = QT_TRANSLATE_NOOP("Site", "Read VLAN configuration fail!");
 inline constexpr const char* PageVlanHeaderFail = QT_TRANSLATE_NOOP("Site", "VLAN configuration cmd receive fail!");
 // The parameter ini import's probe of the STB.
-inline constexpr const char* ProbeBasicReceiveFail = QT_TRANSLATE_NOOP("Site", "Read the basic configuration information receive failure!");
-inline constexpr const char* ProbeVlanInvalid = QT_TRANSLATE_NOOP("Site", "Read the VLanSupplier for illegal value set-top box, please check");
+inline constexpr const char* ProbeBasicReceiveFail
+    = QT_TRANSLATE_NOOP("Site", "Read the basic configuration information receive failure!");
+inline constexpr const char* ProbeVlanInvalid
+    = QT_TRANSLATE_NOOP("Site", "Read the VLanSupplier for illegal value set-top box, please check");
 inline constexpr const char* ProbeVlanSendFail = QT_TRANSLATE_NOOP("Site", "Send VLAN command failure!");
 inline constexpr const char* ProbeVlanReceiveFail = QT_TRANSLATE_NOOP("Site", "VLAN Configuration information receive failure!");
-inline constexpr const char* ProbeVphInvalid = QT_TRANSLATE_NOOP("Site", "Read the VPHSupplier for illegal value set-top box, please check!");
+inline constexpr const char* ProbeVphInvalid
+    = QT_TRANSLATE_NOOP("Site", "Read the VPHSupplier for illegal value set-top box, please check!");
 inline constexpr const char* ProbeSipSendFail = QT_TRANSLATE_NOOP("Site", "Send SIP command failure");
 inline constexpr const char* ProbeReceiveFail = QT_TRANSLATE_NOOP("Site", "Read the information receive failure");
-inline constexpr const char* ProbeTvmsInvalid = QT_TRANSLATE_NOOP("Site", "Read the TVMSSupplier for illegal value set-top box, please check!");
+inline constexpr const char* ProbeTvmsInvalid
+    = QT_TRANSLATE_NOOP("Site", "Read the TVMSSupplier for illegal value set-top box, please check!");
 inline constexpr const char* ProbeSipHeaderFail = QT_TRANSLATE_NOOP("Site", "SIP command accept defeat");
 inline constexpr const char* ProbeVphHeaderFail = QT_TRANSLATE_NOOP("Site", "Visual command accept defeat");
 
@@ -155,15 +214,19 @@ inline constexpr const char* MacEmpty = QT_TRANSLATE_NOOP("Site", "Import ini fi
 inline constexpr const char* BasicSendFail = QT_TRANSLATE_NOOP("Site", "Basic configuration send fail !");
 inline constexpr const char* WriteIllegal = QT_TRANSLATE_NOOP("Site", "STB configuration parameters is illegal, write failure!");
 inline constexpr const char* ReadIpVersionFail = QT_TRANSLATE_NOOP("Site", "Read stb's IPVersion fail !");
-inline constexpr const char* Ipv6WriteFail = QT_TRANSLATE_NOOP("Site", "IPV6 config fail , please check the current stb if it supports IPV6 !");
+inline constexpr const char* Ipv6WriteFail
+    = QT_TRANSLATE_NOOP("Site", "IPV6 config fail , please check the current stb if it supports IPV6 !");
 inline constexpr const char* ReadAcsFail = QT_TRANSLATE_NOOP("Site", "Read stb's AcsSupplier fail !");
-inline constexpr const char* AcsWriteFail = QT_TRANSLATE_NOOP("Site", "ACS config fail , please check the current stb if it supports ACS !");
+inline constexpr const char* AcsWriteFail
+    = QT_TRANSLATE_NOOP("Site", "ACS config fail , please check the current stb if it supports ACS !");
 inline constexpr const char* ReadVlanFail = QT_TRANSLATE_NOOP("Site", "Read stb's VLANSupplier fail !");
 inline constexpr const char* VlanMismatch
     = QT_TRANSLATE_NOOP("Site", "VLANSupplier parameter value configuration failure, can't config VLAN parameters");
-inline constexpr const char* VlanWriteFail = QT_TRANSLATE_NOOP("Site", "VLAN config fail , please check the current stb if it supports vlan !");
+inline constexpr const char* VlanWriteFail
+    = QT_TRANSLATE_NOOP("Site", "VLAN config fail , please check the current stb if it supports vlan !");
 inline constexpr const char* ReadTvmsFail = QT_TRANSLATE_NOOP("Site", "Read stb's TVMSSupplier fail !");
-inline constexpr const char* SipWriteFail = QT_TRANSLATE_NOOP("Site", "SIP config fail , please check the current stb if it supports TVMS !");
+inline constexpr const char* SipWriteFail
+    = QT_TRANSLATE_NOOP("Site", "SIP config fail , please check the current stb if it supports TVMS !");
 inline constexpr const char* ReadVphFail = QT_TRANSLATE_NOOP("Site", "Read stb's VPHSupplier fail !");
 inline constexpr const char* ReadUnicomFail = QT_TRANSLATE_NOOP("Site", "Read stb's Unicom fail !");
 inline constexpr const char* UnicomMismatch
@@ -173,7 +236,8 @@ inline constexpr const char* UnicomWriteFail
 inline constexpr const char* WriteDone = QT_TRANSLATE_NOOP("Site", "Write configuration to stb sucessfully !");
 inline constexpr const char* WriteRewritten
     = QT_TRANSLATE_NOOP("Site", "Config successful, But parameters are not consistent between reading and writing!");
-inline constexpr const char* ImsWriteFail = QT_TRANSLATE_NOOP("Site", "IMS config fail , please check the current stb if it supports IMS !");
+inline constexpr const char* ImsWriteFail
+    = QT_TRANSLATE_NOOP("Site", "IMS config fail , please check the current stb if it supports IMS !");
 inline constexpr const char* WriteHeaderFail = QT_TRANSLATE_NOOP("Site", "The stb's config cmd receive fail !");
 // The production write.
 inline constexpr const char* ProIpVersionFail = QT_TRANSLATE_NOOP("Site", "IPVersion read failed");
@@ -183,30 +247,107 @@ inline constexpr const char* ProTvmsFail = QT_TRANSLATE_NOOP("Site", "TVMSSuppli
 inline constexpr const char* ProVphFail = QT_TRANSLATE_NOOP("Site", "VPHSupplier read failed");
 inline constexpr const char* ProAcsRefused
     = QT_TRANSLATE_NOOP("Site", "AcsSupplier config fail, and Acs related parameters are not allowed to be configured");
-inline constexpr const char* ProReadBackFail = QT_TRANSLATE_NOOP("Site", "Config successful, But Back read STB parameters failure");
-inline constexpr const char* ProRewritten = QT_TRANSLATE_NOOP(
-    "Site", "Config successful, But parameters are not consistent between reading and writing!\r\nFollowing parameters "
-            "is rewrite by STB：\r\n%1");
+inline constexpr const char* ProReadBackFail
+    = QT_TRANSLATE_NOOP("Site", "Config successful, But Back read STB parameters failure");
+inline constexpr const char* ProRewritten = QT_TRANSLATE_NOOP("Site",
+    "Config successful, But parameters are not consistent between reading and writing!\r\nFollowing parameters "
+    "is rewrite by STB：\r\n%1");
 inline constexpr const char* ProNoAddress = QT_TRANSLATE_NOOP("Site", "IP address can't be empty");
 // The line ini comparison.
 inline constexpr const char* IniOpenFail = QT_TRANSLATE_NOOP("Site", "Import ini file open fail!");
 inline constexpr const char* IniEmpty = QT_TRANSLATE_NOOP("Site", "Import ini file content is empty!");
-inline constexpr const char* IniNoValue = QT_TRANSLATE_NOOP("Site", "Error: import ini file configuration items<%1>don't have value");
+inline constexpr const char* IniNoValue
+    = QT_TRANSLATE_NOOP("Site", "Error: import ini file configuration items<%1>don't have value");
 
 inline constexpr const char* kReadWrite[] = {
-    ReadSendFail, BasicHeaderFail, BasicReceiveFail, BasicNullDefault, BasicNotExist, NullDefault, Ipv6SendFail,
-    Ipv6HeaderFail, Ipv6ReceiveFail, Ipv6NotExist, AcsSendFail, AcsHeaderFail, AcsReceiveFail, AcsNotExist, VlanSendFail,
-    VlanHeaderFail, VlanReceiveFail, VlanNotExist, SipSendFail, SipHeaderFail, SipReceiveFail, SipNotExist, VphSendFail,
-    VphHeaderFail, VphReceiveFail, VphNotExist, UnicomSendFail, UnicomHeaderFail, UnicomReceiveFail, UnicomNotExist,
-    IpVersionInvalid, AcsInvalid, VlanInvalid, TvmsInvalid, VphInvalid, UnicomInvalid, ReadDone, ReadingIpv6,
-    ReadingVlan, ReadingVph, ReadingSip, PageConfigNotExist, PageIpv6HeaderFail, PageNotExist, PageVlanSendFail,
-    PageVlanHeaderFail, ProbeBasicReceiveFail, ProbeVlanInvalid, ProbeVlanSendFail, ProbeVlanReceiveFail,
-    ProbeVphInvalid, ProbeSipSendFail, ProbeReceiveFail, ProbeTvmsInvalid, ProbeSipHeaderFail, ProbeVphHeaderFail,
-    MacEmpty, BasicSendFail, WriteIllegal, ReadIpVersionFail, Ipv6WriteFail, ReadAcsFail, AcsWriteFail, ReadVlanFail,
-    VlanMismatch, VlanWriteFail, ReadTvmsFail, SipWriteFail, ReadVphFail, ReadUnicomFail, UnicomMismatch,
-    UnicomWriteFail, WriteDone, WriteRewritten, ImsWriteFail, WriteHeaderFail, ProIpVersionFail, ProAcsFail,
-    ProVlanFail, ProTvmsFail, ProVphFail, ProAcsRefused, ProReadBackFail, ProRewritten, ProNoAddress, IniOpenFail,
-    IniEmpty, IniNoValue,
+    ReadSendFail,
+    BasicHeaderFail,
+    BasicReceiveFail,
+    BasicNullDefault,
+    BasicNotExist,
+    NullDefault,
+    Ipv6SendFail,
+    Ipv6HeaderFail,
+    Ipv6ReceiveFail,
+    Ipv6NotExist,
+    AcsSendFail,
+    AcsHeaderFail,
+    AcsReceiveFail,
+    AcsNotExist,
+    VlanSendFail,
+    VlanHeaderFail,
+    VlanReceiveFail,
+    VlanNotExist,
+    SipSendFail,
+    SipHeaderFail,
+    SipReceiveFail,
+    SipNotExist,
+    VphSendFail,
+    VphHeaderFail,
+    VphReceiveFail,
+    VphNotExist,
+    UnicomSendFail,
+    UnicomHeaderFail,
+    UnicomReceiveFail,
+    UnicomNotExist,
+    IpVersionInvalid,
+    AcsInvalid,
+    VlanInvalid,
+    TvmsInvalid,
+    VphInvalid,
+    UnicomInvalid,
+    ReadDone,
+    ReadingIpv6,
+    ReadingVlan,
+    ReadingVph,
+    ReadingSip,
+    PageConfigNotExist,
+    PageIpv6HeaderFail,
+    PageNotExist,
+    PageVlanSendFail,
+    PageVlanHeaderFail,
+    ProbeBasicReceiveFail,
+    ProbeVlanInvalid,
+    ProbeVlanSendFail,
+    ProbeVlanReceiveFail,
+    ProbeVphInvalid,
+    ProbeSipSendFail,
+    ProbeReceiveFail,
+    ProbeTvmsInvalid,
+    ProbeSipHeaderFail,
+    ProbeVphHeaderFail,
+    MacEmpty,
+    BasicSendFail,
+    WriteIllegal,
+    ReadIpVersionFail,
+    Ipv6WriteFail,
+    ReadAcsFail,
+    AcsWriteFail,
+    ReadVlanFail,
+    VlanMismatch,
+    VlanWriteFail,
+    ReadTvmsFail,
+    SipWriteFail,
+    ReadVphFail,
+    ReadUnicomFail,
+    UnicomMismatch,
+    UnicomWriteFail,
+    WriteDone,
+    WriteRewritten,
+    ImsWriteFail,
+    WriteHeaderFail,
+    ProIpVersionFail,
+    ProAcsFail,
+    ProVlanFail,
+    ProTvmsFail,
+    ProVphFail,
+    ProAcsRefused,
+    ProReadBackFail,
+    ProRewritten,
+    ProNoAddress,
+    IniOpenFail,
+    IniEmpty,
+    IniNoValue,
 };
 
 } // namespace bw::site::site_text

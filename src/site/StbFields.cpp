@@ -13,6 +13,13 @@ namespace bw::site {
 using namespace bw::config;
 using namespace bw::link;
 
+SupplierFields SupplierFields::of(const Record& basic)
+{
+    return {basic.integer("VPHSupplier"), basic.integer("TVMSSupplier"), basic.integer("VLanSupplier"),
+        basic.integer("AcsSupplier"), basic.integer("IPVersion"),
+        unicomRule(basic.integer("OperatorsCode"), basic.text("MarketCode"))};
+}
+
 StbFieldReader::StbFieldReader(StbLink& link, Reporter& reporter)
     : m_link(link)
     , m_reporter(reporter)
@@ -46,7 +53,7 @@ int StbFieldReader::readField(std::string_view key, bool emptyIsTvDefault)
     record.assignBytes(body);
     RecordFromWire(record.bytes(), layout.drmSupplier);
     if (key.empty())
-        return unicomRule(record.integer("OperatorsCode"), record.text("MarketCode")) ? 1 : 0;
+        return SupplierFields::of(record).unicom ? 1 : 0;
     return int(record.integer(key));
 }
 

@@ -11,6 +11,14 @@
 
 namespace bw::site {
 
+// The supplier fields of a basic record (host order) that decide which supplementary records
+// exist, and the Unicom gate computed from OperatorsCode and MarketCode.
+struct SupplierFields {
+    int64_t vph = 0, tvms = 0, vlan = 0, acs = 0, ipVersion = 0;
+    bool unicom = false;
+    static SupplierFields of(const config::Record& basic);
+};
+
 class StbFieldReader {
 public:
     StbFieldReader(link::StbLink& link, Reporter& reporter);

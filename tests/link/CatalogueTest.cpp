@@ -20,10 +20,12 @@ TEST(CommandCatalogue, EveryRowIsUniqueAndHasItsResponse)
 {
     for (const auto& row : commandCatalogue()) {
         EXPECT_EQ(findCommand(row.code), &row) << row.name;
-        if (row.request == Request::FixedBody)
+        if (row.request == Request::FixedBody) {
             EXPECT_GT(row.requestBody, 0u) << row.name;
-        if (row.answer == Answer::Record)
+        }
+        if (row.answer == Answer::Record) {
             EXPECT_GT(row.answerBody, 0u) << row.name;
+        }
     }
     EXPECT_EQ(findCommand(4099), nullptr);
 }

@@ -20,13 +20,13 @@ sim=$!
 for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.05; done
 port=$(head -n1 "$work/port")
 
-out=$("$cli" probe --address 127.0.0.1 --port "$port" --password 246813)
+out=$("$cli" connect --ip 127.0.0.1 --port "$port" --password 246813)
 echo "$out"
 grep -q "key version 3" <<<"$out" || fail "no enciphered link"
-grep -q "stb type: PROG-TEST V1" <<<"$out" || fail "type not shown"
+grep -q "The connected STB Type is : PROG-TEST V1" <<<"$out" || fail "type not shown"
 grep -q '"code":1024,"length":0,"body":"","enciphered":true' "$work/trace.jsonl" || fail "trace lacks the enciphered type query"
 
-set +e; "$cli" probe --address 127.0.0.1 --port "$port" --password 111111 > "$work/wrong.out"; rc=$?; set -e
+set +e; "$cli" connect --ip 127.0.0.1 --port "$port" --password 111111 > "$work/wrong.out"; rc=$?; set -e
 [ "$rc" = 1 ] || fail "wrong password exit $rc"
-grep -q "wrong password" "$work/wrong.out" || fail "wrong password not reported"
+grep -q "System Password may be error" "$work/wrong.out" || fail "wrong password not reported"
 echo "programs test passed"

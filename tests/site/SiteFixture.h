@@ -11,7 +11,10 @@
 #include <ostream>
 
 // Readable QString values in test failures.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace bwtest {
 
@@ -25,7 +28,7 @@ protected:
     void TearDown() override;
 
     bw::RecordingReporter reporter;
-    bw::FastClock clock{std::chrono::microseconds(200)};
+    bw::FastClock clock {std::chrono::microseconds(200)};
     bw::site::SessionState state;
     std::unique_ptr<bw::site::SiteSession> session;
 };

@@ -1,0 +1,220 @@
+#include "hdcp/ui/HdcpDialog.h"
+
+#include "hdcp/HdcpTexts.h"
+#include "hdcp/KeyStore.h"
+#include "ui_HdcpDialog.h"
+
+#include <QEvent>
+#include <QFileDialog>
+
+namespace bw::hdcp {
+
+namespace {
+
+Message note(const char* text, Icon icon)
+{
+    return Message {"Hdcp", text, icon, {}};
+}
+
+} // namespace
+
+HdcpDialog::HdcpDialog(HdcpState& state, MessageSink& sink, QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::HdcpDialog>())
+    , m_state(state)
+    , m_sink(sink)
+    , m_chooseFile([](QWidget* p) { return QFileDialog::getOpenFileName(p); })
+{
+    m_ui->setupUi(this);
+    showState();
+
+    connect(m_ui->engineCombo, &QComboBox::currentIndexChanged, this, &HdcpDialog::updateEnabling);
+    connect(m_ui->connectButton, &QPushButton::clicked, this, &HdcpDialog::connectDb);
+    connect(m_ui->disconnectButton, &QPushButton::clicked, this, &HdcpDialog::disconnectDb);
+    connect(m_ui->browseButton, &QPushButton::clicked, this, &HdcpDialog::browse);
+    connect(m_ui->clearButton, &QPushButton::clicked, this, &HdcpDialog::clearKeyFile);
+    connect(m_ui->submitButton, &QPushButton::clicked, this, &HdcpDialog::submit);
+    connect(m_ui->closeButton, &QPushButton::clicked, this, &HdcpDialog::reject);
+    connect(m_ui->configHdcpCheck, &QCheckBox::toggled, this, [this](bool on) { m_state.hdcpEnabled = on && m_state.connected; });
+    connect(m_ui->positionEdit, &QLineEdit::textChanged, this, [this](const QString& t) { m_state.position = t; });
+    connect(m_ui->remarksEdit, &QLineEdit::textChanged, this, [this](const QString& t) { m_state.remarks = t; });
+}
+
+HdcpDialog::~HdcpDialog()
+{
+    if (m_import)
+        m_import->wait();
+}
+
+void HdcpDialog::showState()
+{
+    const KeyStoreSettings& s = m_state.settings;
+    m_ui->engineCombo->setCurrentIndex(int(s.engine));
+    m_ui->sqlitePathEdit->setText(s.sqlitePath);
+    m_ui->hostEdit->setText(s.host);
+    m_ui->portSpin->setValue(s.port);
+    m_ui->databaseEdit->setText(s.database);
+    m_ui->userEdit->setText(s.user);
+    m_ui->passwordEdit->setText(s.password);
+    m_ui->driverEdit->setText(s.odbcDriver);
+    m_ui->keyFileEdit->setText(m_state.keyFilePath);
+    m_ui->positionEdit->setText(m_state.position);
+    m_ui->remarksEdit->setText(m_state.remarks);
+    m_ui->configHdcpCheck->setChecked(m_state.connected && m_state.hdcpEnabled);
+    updateEnabling();
+}
+
+KeyStoreSettings HdcpDialog::collectSettings() const
+{
+    KeyStoreSettings s;
+    s.engine = Engine(m_ui->engineCombo->currentIndex());
+    s.sqlitePath = m_ui->sqlitePathEdit->text().trimmed();
+    s.host = m_ui->hostEdit->text().trimmed();
+    s.port = m_ui->portSpin->value();
+    s.database = m_ui->databaseEdit->text().trimmed();
+    s.user = m_ui->userEdit->text();
+    s.password = m_ui->passwordEdit->text();
+    s.odbcDriver = m_ui->driverEdit->text().trimmed();
+    return s;
+}
+
+void HdcpDialog::updateEnabling()
+{
+    const bool connected = m_state.connected;
+    const bool importing = m_import && m_import->isRunning();
+    const auto engine = Engine(m_ui->engineCombo->currentIndex());
+    const bool server = engine != Engine::Sqlite;
+
+    // The connection fields describe the open connection while connected.
+    m_ui->engineCombo->setEnabled(!connected);
+    m_ui->sqlitePathEdit->setEnabled(!connected && !server);
+    for (QWidget* w : {static_cast<QWidget*>(m_ui->hostEdit), static_cast<QWidget*>(m_ui->portSpin),
+             static_cast<QWidget*>(m_ui->userEdit), static_cast<QWidget*>(m_ui->passwordEdit)})
+        w->setEnabled(!connected && server);
+    m_ui->databaseEdit->setEnabled(!connected && engine == Engine::Postgres);
+    m_ui->driverEdit->setEnabled(!connected && engine == Engine::SqlServer);
+    m_ui->connectButton->setEnabled(!connected);
+    m_ui->disconnectButton->setEnabled(connected && !importing);
+
+    for (QWidget* w : {static_cast<QWidget*>(m_ui->keyFileEdit), static_cast<QWidget*>(m_ui->positionEdit),
+             static_cast<QWidget*>(m_ui->remarksEdit), static_cast<QWidget*>(m_ui->browseButton),
+             static_cast<QWidget*>(m_ui->clearButton), static_cast<QWidget*>(m_ui->submitButton)})
+        w->setEnabled(connected && !importing);
+    m_ui->configHdcpCheck->setEnabled(connected);
+    if (!connected)
+        m_ui->configHdcpCheck->setChecked(false);
+    m_ui->closeButton->setEnabled(!importing);
+    m_ui->importProgress->setVisible(importing || m_ui->importProgress->value() > 0);
+}
+
+void HdcpDialog::focusField(SettingsField field)
+{
+    switch (field) {
+    case SettingsField::SqlitePath: m_ui->sqlitePathEdit->setFocus(); break;
+    case SettingsField::Host: m_ui->hostEdit->setFocus(); break;
+    case SettingsField::User: m_ui->userEdit->setFocus(); break;
+    case SettingsField::Password: m_ui->passwordEdit->setFocus(); break;
+    case SettingsField::Driver: m_ui->driverEdit->setFocus(); break;
+    case SettingsField::None: break;
+    }
+}
+
+void HdcpDialog::connectDb()
+{
+    const KeyStoreSettings settings = collectSettings();
+    m_state.connected = false;
+    m_state.hdcpEnabled = false;
+    updateEnabling();
+    if (const auto problem = validateSettings(settings)) {
+        m_sink.show(problem->message);
+        focusField(problem->field);
+        return;
+    }
+    // A test connection only (it also creates KeyTable when missing); every later operation
+    // opens its own.
+    KeyStore probe(settings);
+    if (!probe.open()) {
+        if (!probe.failureDetail().isEmpty())
+            qWarning("HDCP key table: %s", qPrintable(probe.failureDetail()));
+        m_sink.show(probe.failure());
+        return;
+    }
+    m_state.settings = settings;
+    m_state.connected = true;
+    updateEnabling();
+    m_sink.show(note(texts::kConnectOk, Icon::Information));
+}
+
+void HdcpDialog::disconnectDb()
+{
+    m_state.connected = false;
+    m_state.hdcpEnabled = false;
+    m_ui->configHdcpCheck->setChecked(false);
+    updateEnabling();
+    m_sink.show(note(texts::kDisconnectOk, Icon::Information));
+    focusField(m_state.settings.engine == Engine::Sqlite ? SettingsField::SqlitePath : SettingsField::Host);
+}
+
+void HdcpDialog::browse()
+{
+    const QString path = m_chooseFile(this);
+    if (path.isEmpty())
+        return;
+    m_state.keyFilePath = path;
+    m_ui->keyFileEdit->setText(path);
+}
+
+void HdcpDialog::clearKeyFile()
+{
+    m_state.keyFilePath.clear();
+    m_ui->keyFileEdit->clear();
+    m_ui->positionEdit->clear();
+    m_ui->remarksEdit->clear();
+    m_ui->importProgress->setValue(0);
+    updateEnabling();
+}
+
+void HdcpDialog::submit()
+{
+    if (m_state.keyFilePath.isEmpty()) {
+        m_sink.show(note(texts::kChooseFile, Icon::Warning));
+        return;
+    }
+    m_import = std::make_unique<KeyImportWorker>(
+        m_state.settings, ImportRequest {m_state.keyFilePath, m_state.position, m_state.remarks});
+    connect(m_import.get(), &KeyImportWorker::progress, this, [this](qint64 done, qint64 total) {
+        m_ui->importProgress->setMaximum(int(std::max<qint64>(total, 1)));
+        m_ui->importProgress->setValue(int(done));
+    });
+    connect(m_import.get(), &KeyImportWorker::finished, this, &HdcpDialog::importFinished);
+    m_ui->importProgress->setValue(0);
+    m_import->start();
+    updateEnabling();
+}
+
+void HdcpDialog::importFinished(const ImportOutcome& outcome)
+{
+    m_import->wait();
+    if (!outcome.detail.isEmpty())
+        qWarning("HDCP key import: %s", qPrintable(outcome.detail));
+    if (!outcome.ok)
+        m_ui->importProgress->setValue(0);
+    updateEnabling();
+    m_sink.show(outcome.message);
+}
+
+void HdcpDialog::reject()
+{
+    if (m_import && m_import->isRunning())
+        return; // the import ends on its own; the dialog stays until then
+    QDialog::reject();
+}
+
+void HdcpDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+    QDialog::changeEvent(event);
+}
+
+} // namespace bw::hdcp

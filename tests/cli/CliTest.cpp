@@ -1,0 +1,135 @@
+// boxwright-cli as a technician's script runs it: the real program against the simulated STB,
+// judged by its exit code and its output.
+#include "ConfigCommands.h"
+#include "common/Clock.h"
+#include "common/SimFixture.h"
+#include "common/TempDir.h"
+
+#include "link/CommandCatalogue.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+using namespace bwtest;
+namespace cmd = bw::link::cmd;
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+};
+
+class CliTest : public SimFixture {
+protected:
+    CliRun cli(QStringList args, bool withStb = true)
+    {
+        if (withStb)
+            args << QStringLiteral("--ip") << QStringLiteral("127.0.0.1") << QStringLiteral("--port")
+                 << QString::number(sim->port()) << QStringLiteral("--password") << QStringLiteral("123456")
+                 << QStringLiteral("--timeout") << QStringLiteral("2");
+        QProcess p;
+        p.setWorkingDirectory(dir.root());
+        p.start(QStringLiteral(BW_CLI_PATH), args);
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
+    }
+    TempDir dir;
+};
+
+struct CliCase {
+    const char* name;
+    std::function<void(stbsim::SimProfile&)> stb;
+    QStringList args;
+    int exitCode;
+    const char* output; // a line the output must contain
+};
+
+TEST_F(CliTest, CommandsAndExitCodes)
+{
+    auto result = [](uint16_t code, uint32_t value) { return [=](stbsim::SimProfile& p) { p.results[code] = value; }; };
+    const CliCase cases[] = {
+        {"connect", {}, {QStringLiteral("connect")}, 0, "STB type: The connected STB Type is : SIM-STB V1.0.0"},
+        {"wrong password", [](auto& p) { p.password = "999"; }, {QStringLiteral("connect")}, 1,
+            "[error] System Password may be error, Please input again !"},
+        {"telnet on", {}, {QStringLiteral("telnet"), QStringLiteral("on")}, 0, "[info] Starting Telnet successful !"},
+        {"telnet refused", result(cmd::Telnet, 1), {QStringLiteral("telnet"), QStringLiteral("on")}, 4,
+            "[error] Starting Telnet failed !"},
+        {"rpcap in Chinese", {}, {QStringLiteral("rpcap"), QStringLiteral("off"), QStringLiteral("--lang"), QStringLiteral("zh")},
+            0, "[info] RPCAP功能已经关闭"},
+        {"format refused", result(cmd::FormatDisk, 1), {QStringLiteral("format-disk")}, 4,
+            "[error] Format disk failed, can't be continue to config!"},
+        {"restart", {}, {QStringLiteral("restart")}, 0, "[info] Remote STB is restarted already !"},
+        {"self check not run", {}, {QStringLiteral("selfcheck")}, 4, "[error] Processing Self Check is failed !"},
+        {"telnet needs on or off", {}, {QStringLiteral("telnet")}, 2, "usage: boxwright-cli telnet on|off"},
+    };
+    for (const CliCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        stbsim::SimProfile p;
+        if (c.stb)
+            c.stb(p);
+        startSim(p);
+        const CliRun r = cli(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(QString::fromUtf8(c.output))) << r.out.toStdString();
+        sim->stop();
+    }
+}
+
+TEST_F(CliTest, UsageWithoutAnStb)
+{
+    const CliRun r = cli({QStringLiteral("connect"), QStringLiteral("--ip"), QStringLiteral("127.0.0.1")}, false);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("--password DIGITS")));
+}
+
+// The commands in-process, so that the write's fixed pauses take no time.
+class CliInProcess : public CliTest {
+protected:
+    CliRun run(int (*command)(bw::cli::CliContext&), QStringList args)
+    {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        bw::cli::CliContext ctx {{}, o, e, {}, {}, QStringLiteral("selfinfo.ini")};
+        ctx.clock = &clock;
+        ctx.args = args << QStringLiteral("--ip") << QStringLiteral("127.0.0.1") << QStringLiteral("--port")
+                        << QString::number(sim->port()) << QStringLiteral("--password") << QStringLiteral("123456");
+        const int code = command(ctx);
+        return {code, out + err};
+    }
+    bw::FastClock clock;
+};
+
+TEST_F(CliInProcess, ReadEditWriteRoundTrip)
+{
+    stbsim::SimProfile p;
+    p.passwordAnswer = 2;
+    p.records[cmd::ReadBasicConfig].assign(3992, 0);
+    const char mac[] = "00:11:22:33:44:55";
+    std::copy(mac, mac + sizeof mac, p.records[cmd::ReadBasicConfig].begin() + 596);
+    startSim(p);
+    const QString file = dir.path(QStringLiteral("stb.ini"));
+
+    CliRun r = run(bw::cli::runRead, {QStringLiteral("-o"), file});
+    ASSERT_EQ(r.exitCode, 0) << r.out.toStdString();
+    QByteArray ini = dir.read(QStringLiteral("stb.ini"));
+    ASSERT_TRUE(ini.contains("MacAddr=00:11:22:33:44:55"));
+    ini.replace("HomePage=", "HomePage=http://mine/");
+    dir.write(QStringLiteral("stb.ini"), ini);
+
+    r = run(bw::cli::runWrite, {file});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("[info] Write configuration to stb sucessfully !")));
+    EXPECT_EQ(clock.pauses().size(), 2u); // 2 s before the answer, 3 s before the read-back
+
+    sim->editProfile([](stbsim::SimProfile& profile) { profile.rewrite["HomePage"] = "http://theirs/"; });
+    r = run(bw::cli::runWrite, {file, QStringLiteral("--json")});
+    EXPECT_EQ(r.exitCode, 5) << r.out.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    EXPECT_EQ(json.value(QStringLiteral("rewritten")).toArray(), QJsonArray {QStringLiteral("HomePage")});
+    EXPECT_EQ(json.value(QStringLiteral("exitCode")).toInt(), 5);
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+// "boxwright-cli keys" as a line script runs it: the real program on a real key table.
+#include "HdcpTestSupport.h"
+
+#include <QProcess>
+
+namespace bwtest {
+namespace {
+
+using namespace bw::hdcp;
+
+struct CliRun {
+    int exit = -1;
+    QString out;
+    QString err;
+};
+
+class CliKeysTest : public ::testing::Test {
+protected:
+    CliRun cli(QStringList args)
+    {
+        args.prepend(QStringLiteral("--settings"));
+        args.insert(1, dir.path(QStringLiteral("selfinfo.ini")));
+        QProcess p;
+        p.start(QStringLiteral(BW_CLI_PATH), args);
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    }
+    QString defaultDb() const { return dir.path(QStringLiteral("HdcpKeys.sqlite")); }
+
+    TempDir dir;
+};
+
+TEST_F(CliKeysTest, ImportStatsFindRelease)
+{
+    dir.write(QStringLiteral("k.bin"), keyFile(makeKeys(3)));
+    const QString file = dir.path(QStringLiteral("k.bin"));
+    CliRun r = cli({QStringLiteral("keys"), QStringLiteral("import"), file, QStringLiteral("--position"), QStringLiteral("L1"),
+        QStringLiteral("--remarks"), QStringLiteral("first lot")});
+    EXPECT_EQ(r.exit, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("[info] Input complete"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("3 keys imported")));
+
+    r = cli({QStringLiteral("keys"), QStringLiteral("import"), file});
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Entry fail, The key file has been input already")));
+
+    {
+        KeyStoreSettings s;
+        s.sqlitePath = defaultDb();
+        KeyStore store(s);
+        ASSERT_EQ(store.reserve(QStringLiteral("00:AA:BB:CC:DD:EE")).status, ReserveStatus::Reserved);
+    }
+    r = cli({QStringLiteral("keys"), QStringLiteral("stats")});
+    EXPECT_EQ(r.exit, 0);
+    EXPECT_EQ(r.out, QStringLiteral("total 3\nfree 2\nused 1\n"));
+
+    r = cli({QStringLiteral("keys"), QStringLiteral("find"), QStringLiteral("--mac"), QStringLiteral("00:AA:BB:CC:DD:EE")});
+    EXPECT_EQ(r.exit, 0);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\t00:AA:BB:CC:DD:EE\t"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\tL1\tfirst lot")));
+
+    r = cli({QStringLiteral("keys"), QStringLiteral("release"), QStringLiteral("--mac"), QStringLiteral("00:AA:BB:CC:DD:EE")});
+    EXPECT_EQ(r.exit, 0);
+    EXPECT_EQ(r.out, QStringLiteral("released 1 key of 00:AA:BB:CC:DD:EE\n"));
+    r = cli({QStringLiteral("keys"), QStringLiteral("find"), QStringLiteral("--mac"), QStringLiteral("00:AA:BB:CC:DD:EE")});
+    EXPECT_EQ(r.exit, 1);
+    r = cli({QStringLiteral("keys"), QStringLiteral("stats")});
+    EXPECT_EQ(r.out, QStringLiteral("total 3\nfree 3\nused 0\n"));
+}
+
+TEST_F(CliKeysTest, RefusalsAndLanguages)
+{
+    dir.write(QStringLiteral("broken.bin"), keyFile(makeKeys(3), 10));
+    CliRun r = cli({QStringLiteral("--lang"), QStringLiteral("zh"), QStringLiteral("keys"), QStringLiteral("--db"),
+        QStringLiteral("sqlite:") + dir.path(QStringLiteral("other.sqlite")), QStringLiteral("import"),
+        dir.path(QStringLiteral("broken.bin"))});
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("录入失败，密钥文件不符合规则！"))) << r.out.toStdString();
+
+    r = cli(
+        {QStringLiteral("keys"), QStringLiteral("--db"), QStringLiteral("sqlserver://sa:a;b@10.0.0.1"), QStringLiteral("stats")});
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("can't contain the character \";\""))) << r.out.toStdString();
+
+    r = cli({QStringLiteral("keys"), QStringLiteral("--db"), QStringLiteral("oracle://x@y"), QStringLiteral("stats")});
+    EXPECT_EQ(r.exit, 2);
+    r = cli({QStringLiteral("keys"), QStringLiteral("find")});
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("usage:")));
+
+    // A server that is not there: the connect failure, and the driver's words on stderr.
+    r = cli({QStringLiteral("keys"), QStringLiteral("--db"), QStringLiteral("postgresql://u:p@127.0.0.1:1/x"),
+        QStringLiteral("stats")});
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Connect Database failed, please try again")));
+    EXPECT_FALSE(r.err.isEmpty());
+}
+
+} // namespace
+} // namespace bwtest
