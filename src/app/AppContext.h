@@ -9,6 +9,7 @@
 #include "common/Language.h"
 #include "config/ConfigStore.h"
 #include "config/RecordWire.h"
+#include "hdcp/HdcpState.h"
 #include "link/CommandCatalogue.h"
 #include "link/LinkContext.h"
 #include "link/StbLink.h"
@@ -27,6 +28,7 @@ struct AppContext {
         , passwords(passwordStore)
         , settings(QDir(workingDirectory).filePath(QLatin1String(kToolSettingsFile)))
         , snLogPath(QDir(workingDirectory).filePath(QLatin1String(kSnLogFile)))
+        , hdcp(hdcp::initialHdcpState(settings.path()))
     {
         config::registerRecordConversions(linkContext);
     }
@@ -42,6 +44,8 @@ struct AppContext {
     link::LinkContext linkContext;
     link::StbLink link {linkContext};
     config::ConfigStore store;
+    // The HDCP dialog's key table connection and switch ("Set HDCP").
+    hdcp::HdcpState hdcp;
     // Fixed pauses (the write's 2 s and 3 s, the keep-alive's 10 s); tests pass a fast clock.
     Clock* clock = &systemClock();
     // The STB's management port for IPv4 connects (a simulator may listen elsewhere).

@@ -6,6 +6,7 @@
 #include "app/NamedButton.h"
 #include "app/PasswordDialog.h"
 #include "config/ImportExport.h"
+#include "hdcp/ui/HdcpDialog.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -34,9 +35,8 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     m_configFile->setObjectName(QStringLiteral("configFile"));
     m_configFile->setMaxLength(200);
     m_configFile->setReadOnly(true);
-    // The upgrade and the HDCP key come with the production station work.
+    // The upgrade comes with the production station work.
     m_upgrade->setEnabled(false);
-    m_setHdcp->setEnabled(false);
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_configLabel);
@@ -54,6 +54,7 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
 
     connect(m_login, &QPushButton::clicked, this, &ProductionMainWindow::login);
     connect(m_browse, &QPushButton::clicked, this, &ProductionMainWindow::browse);
+    connect(m_setHdcp, &QPushButton::clicked, this, &ProductionMainWindow::setHdcp);
     connect(m_close, &QPushButton::clicked, this, &ProductionMainWindow::reject);
     relabel();
 }
@@ -96,6 +97,14 @@ void ProductionMainWindow::browse()
         m_app.dialogs, hooks);
 }
 
+void ProductionMainWindow::setHdcp()
+{
+    if (!login())
+        return;
+    hdcp::HdcpDialog dialog(m_app.hdcp, m_app.dialogs, this);
+    dialog.exec();
+}
+
 void ProductionMainWindow::reject()
 {
     if (m_app.dialogs.show(message(msg::closeProduction, Icon::Question), Caption {"Note Info", "提示"}) != 1)
@@ -122,8 +131,7 @@ void ProductionMainWindow::relabel()
     m_upgrade->setText(appText(text::upgrade));
     m_setHdcp->setText(appText(text::setHdcp));
     m_login->setText(appText(text::login));
-    for (QPushButton* b : {m_upgrade, m_setHdcp})
-        b->setToolTip(appText(text::notBuiltYet));
+    m_upgrade->setToolTip(appText(text::notBuiltYet));
 }
 
 } // namespace bw::app

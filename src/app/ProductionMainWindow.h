@@ -27,6 +27,8 @@ public:
     // "Browse": after a login, the user picks the line's parameter file, which is imported
     // as the line's configuration and reference.
     void browse();
+    // "Set HDCP": after a login, the HDCP dialog (key table, key import, the HDCP step switch).
+    void setHdcp();
     // Title-bar close, Escape and "Close": asks first; yes stores "CfgFile" and closes.
     void reject() override;
 

@@ -7,6 +7,7 @@
 #include "app/ProductionMainWindow.h"
 #include "app/SiteMainWindow.h"
 #include "app/ToolChoiceDialog.h"
+#include "hdcp/ui/HdcpDialog.h"
 #include "site/ui/CStbCfgSheet.h"
 
 #include <QAction>
@@ -230,4 +231,24 @@ TEST_F(Windows, BrowseImportsTheLineFileBehindTheLogin)
     EXPECT_EQ(app->store.live.basicFor(7).text("IpAddr"), QByteArray("192.168.1.20"));
     EXPECT_EQ(app->store.readBack.basicFor(7).text("IpAddr"), QByteArray("192.168.1.20"));
     EXPECT_EQ(app->store.iniPath, line);
+}
+
+TEST_F(Windows, SetHdcpOpensTheHdcpDialogAfterTheLogin)
+{
+    ProductionMainWindow pro(*app);
+    pro.show();
+    bool hdcpShown = false;
+    whenModal([&hdcpShown](QWidget* w) {
+        auto* d = qobject_cast<PasswordDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        whenModal([&hdcpShown](QWidget* next) {
+            hdcpShown = qobject_cast<bw::hdcp::HdcpDialog*>(next) != nullptr;
+            next->close();
+        });
+        d->findChild<QLineEdit*>(QStringLiteral("loginPassword"))->setText(QStringLiteral("730145"));
+        d->confirm();
+    });
+    button(pro, "setHdcpButton")->click();
+    EXPECT_TRUE(pro.loggedIn());
+    EXPECT_TRUE(hdcpShown);
 }
