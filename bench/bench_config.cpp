@@ -5,6 +5,8 @@
 #include "config/ImportExport.h"
 #include "config/Validation.h"
 
+#include "BenchTimes.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -133,51 +135,25 @@ void BM_ScanParameterIni(benchmark::State& state)
 }
 BENCHMARK(BM_ScanParameterIni)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's mean time per iteration for the summary.
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        // With --benchmark_repetitions the mean stands for the benchmark.
-        for (const Run& r : runs)
-            if (!r.error_occurred && (r.run_type != Run::RT_Aggregate || r.aggregate_name == "mean"))
-                micros[r.run_name.function_name] = r.GetAdjustedRealTime() * timeFactor(r.time_unit);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> micros;
-
-private:
-    static double timeFactor(benchmark::TimeUnit unit)
-    {
-        switch (unit) {
-        case benchmark::kNanosecond: return 1e-3;
-        case benchmark::kMillisecond: return 1e3;
-        case benchmark::kSecond: return 1e6;
-        default: return 1.0;
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    const auto& m = recorder.micros;
+    bwbench::TimesReporter times;
+    benchmark::RunSpecifiedBenchmarks(&times);
     std::printf("\nfile: %lld bytes\n", static_cast<long long>(QFile(fullFile()).size()));
     bool ok = true;
     for (const char* name : {"BM_Export", "BM_Import", "BM_ScanParameterIni"}) {
-        if (!m.contains(name))
+        if (!times.has(name))
             continue;
-        const double us = m.at(name);
+        const double us = times.nanos(name) / 1000.0;
         ok &= us < 2000.0;
         std::printf("%-22s %9.1f us  goal < 2000 us  %s\n", name, us, us < 2000.0 ? "met" : "MISSED");
     }
-    if (m.contains("BM_Export") && m.contains("BM_BufferedWriteBaseline")) {
-        const double ratio = m.at("BM_Export") / m.at("BM_BufferedWriteBaseline");
+    if (times.has("BM_Export") && times.has("BM_BufferedWriteBaseline")) {
+        const double ratio = times.nanos("BM_Export") / times.nanos("BM_BufferedWriteBaseline");
         ok &= ratio <= 3.0;
         std::printf("export / buffered write  %.2fx  goal <= 3x  %s\n", ratio, ratio <= 3.0 ? "met" : "MISSED");
     }

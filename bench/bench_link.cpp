@@ -6,6 +6,8 @@
 #include "link/Socket.h"
 #include "link/StbLink.h"
 
+#include "BenchTimes.h"
+
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -174,25 +176,12 @@ BENCHMARK(BM_Link_Record4380_Plain);
 BENCHMARK(BM_Raw_Record4380_EncBytes);
 BENCHMARK(BM_Link_Record4380_Enciphered);
 
-// Keeps each benchmark's time per iteration so the ratios can be printed after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bwbench::TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const struct {
         const char* link;
@@ -206,14 +195,17 @@ int main(int argc, char** argv)
     };
     std::printf("\n%-32s %-28s %8s %6s\n", "exchange", "raw baseline", "ratio", "goal");
     for (const auto& p : pairs) {
-        if (!reporter.times.count(p.link) || !reporter.times.count(p.raw))
+        if (!reporter.has(p.link) || !reporter.has(p.raw))
             continue;
-        const double ratio = reporter.times[p.link] / reporter.times[p.raw];
+        const double ratio = reporter.nanos(p.link) / reporter.nanos(p.raw);
         std::printf("%-32s %-28s %7.2fx %5.1fx %s\n", p.link, p.raw, ratio, p.goal, ratio <= p.goal ? "ok" : "OVER");
     }
-    auto& t = reporter.times;
-    if (t.count("BM_Link_Record4380_Enciphered") && t.count("BM_Cipher_Encipher4380") && t.count("BM_Cipher_Decipher4384")
-        && t.count("BM_Raw_Record4380_EncBytes")) {
+    std::map<std::string, double> t;
+    for (const char* name : {"BM_Link_Record4380_Enciphered", "BM_Cipher_Encipher4380", "BM_Cipher_Decipher4384",
+                             "BM_Raw_Record4380_EncBytes"})
+        if (reporter.has(name))
+            t[name] = reporter.nanos(name);
+    if (t.size() == 4) {
         // Triple DES runs at a few tens of MB/s: the STB's encipherment and the tool's
         // decipherment of the record dominate. Without them, what is left is the link's framing.
         const double cipher = t["BM_Cipher_Encipher4380"] + t["BM_Cipher_Decipher4384"];

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include "BenchTimes.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -96,43 +98,15 @@ void BM_AppendProcessResult(benchmark::State& state)
 }
 BENCHMARK(BM_AppendProcessResult)->Iterations(kAppends)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            perIteration[r.benchmark_name()] = r.GetAdjustedRealTime() * multiplier(r.time_unit);
-    }
-    std::map<std::string, double> perIteration; // nanoseconds
-
-private:
-    static double multiplier(benchmark::TimeUnit unit)
-    {
-        switch (unit) {
-        case benchmark::kMicrosecond: return 1e3;
-        case benchmark::kMillisecond: return 1e6;
-        case benchmark::kSecond: return 1e9;
-        default: return 1;
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto at = [&](const char* name) {
-        for (const auto& [key, value] : reporter.perIteration)
-            if (key.rfind(name, 0) == 0)
-                return value;
-        return 0.0;
-    };
+    bwbench::TimesReporter times;
+    benchmark::RunSpecifiedBenchmarks(&times);
+    auto at = [&](const char* name) { return times.nanos(name); };
     const double copy = at("BM_CopyScanFields");
     const double format = at("BM_FormatProcessLogLine");
     std::printf("\nscan check (goal < 2000 ns):\n");

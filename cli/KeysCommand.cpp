@@ -10,11 +10,11 @@ using namespace bw::hdcp;
 namespace {
 
 constexpr const char* kUsage
-    = "usage: boxwright-cli keys [--db SPEC] import FILE [--position P] [--remarks R]\n"
-      "       boxwright-cli keys [--db SPEC] stats | find --mac MAC | release --mac MAC\n"
-      "SPEC: sqlite:PATH (default HdcpKeys.sqlite beside the settings file), "
+    = "usage: boxwright-cli keys [--db DB] import FILE [--position P] [--remarks R]\n"
+      "       boxwright-cli keys [--db DB] stats | find --mac MAC | release --mac MAC\n"
+      "DB: sqlite:PATH (default HdcpKeys.sqlite beside the settings file), "
       "postgresql://USER[:PASSWORD]@HOST[:PORT][/DB], sqlserver://USER[:PASSWORD]@HOST[:PORT][?driver=NAME]\n"
-      "a password left out of SPEC is read from BOXWRIGHT_DB_PASSWORD";
+      "a password left out of DB is read from BOXWRIGHT_DB_PASSWORD";
 
 int usage(CliContext& ctx)
 {
