@@ -9,6 +9,7 @@
 #include "common/Language.h"
 #include "config/ConfigStore.h"
 #include "config/RecordWire.h"
+#include "config/ToolSettings.h"
 #include "hdcp/HdcpState.h"
 #include "link/CommandCatalogue.h"
 #include "link/LinkContext.h"
@@ -31,6 +32,8 @@ struct AppContext {
         , hdcp(hdcp::initialHdcpState(settings.path()))
     {
         config::registerRecordConversions(linkContext);
+        if (const auto secret = config::readKeyV3Secret(settings.path()))
+            linkContext.setKeyV3Secret(*secret);
     }
 
     bool chinese() const { return language.current() == Language::Chinese; }

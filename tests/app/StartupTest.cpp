@@ -54,6 +54,17 @@ TEST(ToolSettingsFile, ReadsKeysWithoutRegardToCaseAndCutsToTheirBuffers)
     EXPECT_TRUE(missing.initIp.isEmpty() && missing.cfgFile.isEmpty() && missing.sysPwd.isEmpty());
 }
 
+class ProgramContext : public bwtest::GuiFixture { };
+
+TEST_F(ProgramContext, TakesTheKeyVersionThreeSecretFromTheSettingsFile)
+{
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(app->linkContext.keyV3Block().data()), 16), "Boxwright-KeyV3!");
+    dir.write(QStringLiteral("selfinfo.ini"), "[cipher]\r\nkeyv3secret=Line7-Secret\r\n");
+    app = std::make_unique<AppContext>(language, dialogs, passwords, dir.root());
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(app->linkContext.keyV3Block().data()), 16),
+              QByteArray("Line7-Secret\0\0\0\0", 16));
+}
+
 TEST(ToolSettingsFile, WritingCfgFileKeepsEveryOtherLine)
 {
     bwtest::TempDir dir;
