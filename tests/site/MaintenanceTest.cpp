@@ -53,6 +53,8 @@ struct ToggleCase {
     const char* captionAfter;
     bool linkOpen;
 };
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const ToggleCase& c, std::ostream* os) { *os << c.name; }
 
 class ToggleScenario : public MaintenanceTest, public ::testing::WithParamInterface<ToggleCase> { };
 

@@ -85,6 +85,8 @@ struct ReadCase {
     Codes wire;
     int vlanOn, vlanMode, stbType, sipOn, unicomOn;
 };
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadScenario : public ReadWrite, public ::testing::WithParamInterface<ReadCase> { };
 
@@ -288,6 +290,8 @@ struct WriteCase {
     QStringList messages;
     Codes wire; // after the TVStandard read
 };
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
 class WriteScenario : public ReadWrite, public ::testing::WithParamInterface<WriteCase> { };
 

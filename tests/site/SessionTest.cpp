@@ -40,6 +40,8 @@ struct ConnectCase {
     std::vector<uint16_t> wire; // commands the STB received (keep-alives left out)
     const char* typeLabel; // the STB type label afterwards (nullptr: not set)
 };
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const ConnectCase& c, std::ostream* os) { *os << c.name; }
 
 class ConnectScenario : public SiteFixture, public ::testing::WithParamInterface<ConnectCase> { };
 
