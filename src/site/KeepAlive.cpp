@@ -1,9 +1,6 @@
 #include "site/KeepAlive.h"
 
-#include "link/ByteOrder.h"
 #include "link/CommandCatalogue.h"
-
-#include <array>
 
 namespace bw::site {
 
@@ -37,16 +34,8 @@ void KeepAlive::stop()
 
 bool KeepAlive::sendOne()
 {
-    // The keep-alive builds its header in a buffer of its own under the transaction lock:
-    // the link's staging area is rewritten by the exchange thread right after it releases the
-    // lock (the header it has just received), so it cannot be shared with this thread.
-    std::array<uint8_t, link::kHeaderSize> header {};
-    storeBe16(header.data(), link::cmd::KeepAlive);
-    link::TransactionSemaphore& lock = m_link.context().transactionSemaphore;
-    lock.acquire();
-    const bool sent = m_link.isOpen() && m_link.SendFrame(link::kHeaderPiece, header.data(), uint32_t(header.size())) == 0;
-    lock.release();
-    return sent;
+    // SendCommand takes the transaction lock and, for the keep-alive alone, frees it again.
+    return m_link.isOpen() && m_link.SendCommand(link::cmd::KeepAlive, 0, nullptr) == 0;
 }
 
 void KeepAlive::run()
