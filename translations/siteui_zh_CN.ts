@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>CConnectPage</name>
+    <name>ConnectPage</name>
     <message>
         <source>Connect:</source>
         <translation>连接：</translation>
@@ -85,7 +85,7 @@
     </message>
 </context>
 <context>
-    <name>CConfigInfoPage</name>
+    <name>BasicPage</name>
     <message>
         <source>NetWork</source>
         <translation>网络</translation>
@@ -220,7 +220,7 @@
     </message>
 </context>
 <context>
-    <name>CConfigInfoSpecialPage</name>
+    <name>CharacterPage</name>
     <message>
         <source>Character Setting</source>
         <translation>特征设置</translation>
@@ -535,7 +535,7 @@
     </message>
 </context>
 <context>
-    <name>CConfigInfoWlanPage</name>
+    <name>WlanPage</name>
     <message>
         <source>Open WLAN Connect</source>
         <translation>打开无线连接</translation>
@@ -630,7 +630,7 @@
     </message>
 </context>
 <context>
-    <name>CConfigVlanPage</name>
+    <name>VlanPage</name>
     <message>
         <source>Open VLAN</source>
         <translation>打开 VLAN</translation>
@@ -709,7 +709,7 @@
     </message>
 </context>
 <context>
-    <name>CConfigInfoDRMPage</name>
+    <name>DrmPage</name>
     <message>
         <source>DRM Provider</source>
         <translation>DRM 提供商</translation>
@@ -812,7 +812,7 @@
     </message>
 </context>
 <context>
-    <name>CConfigInfoVFPage</name>
+    <name>ImsPage</name>
     <message>
         <source>VideoPhone</source>
         <translation>可视电话</translation>

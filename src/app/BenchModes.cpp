@@ -6,7 +6,7 @@
 #include "app/SiteMainWindow.h"
 #include "app/ToolChoiceDialog.h"
 #include "app/WidgetDialogs.h"
-#include "site/ui/CStbCfgSheet.h"
+#include "site/ui/SiteSheet.h"
 
 #include <QApplication>
 #include <QDialog>

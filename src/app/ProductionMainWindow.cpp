@@ -2,7 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/AppTexts.h"
-#include "app/CStbProCfgSheet.h"
+#include "app/ProductionSheet.h"
 #include "app/NamedButton.h"
 #include "app/PasswordDialog.h"
 #include "config/ImportExport.h"
@@ -27,7 +27,7 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     , m_upgrade(namedButton("upgradeButton", this))
     , m_setHdcp(namedButton("setHdcpButton", this))
     , m_login(namedButton("loginButton", this))
-    , m_sheet(new CStbProCfgSheet(this))
+    , m_sheet(new ProductionSheet(this))
 {
     setObjectName(QStringLiteral("ProductionMainWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/app/boxwright.png")));

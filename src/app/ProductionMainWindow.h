@@ -11,7 +11,7 @@ class QPushButton;
 namespace bw::app {
 
 struct AppContext;
-class CStbProCfgSheet;
+class ProductionSheet;
 
 class ProductionMainWindow : public QDialog {
     Q_OBJECT
@@ -19,7 +19,7 @@ public:
     explicit ProductionMainWindow(AppContext& app, QWidget* parent = nullptr);
 
     bool loggedIn() const { return m_loggedIn; }
-    CStbProCfgSheet* sheet() const { return m_sheet; }
+    ProductionSheet* sheet() const { return m_sheet; }
     QLineEdit* configFileField() const { return m_configFile; }
 
     // Opens the password dialog; true (and LoggedIn) when the password was right.
@@ -48,7 +48,7 @@ private:
     QPushButton* m_upgrade;
     QPushButton* m_setHdcp;
     QPushButton* m_login;
-    CStbProCfgSheet* m_sheet;
+    ProductionSheet* m_sheet;
 };
 
 } // namespace bw::app

@@ -5,8 +5,8 @@
 #include "app/ProductionMainWindow.h"
 #include "app/SiteMainWindow.h"
 #include "app/ToolChoiceDialog.h"
-#include "site/ui/CConnectPage.h"
-#include "site/ui/CStbCfgSheet.h"
+#include "site/ui/ConnectPage.h"
+#include "site/ui/SiteSheet.h"
 #include "site/ui/SiteController.h"
 
 #include <QApplication>
@@ -112,7 +112,7 @@ int runScreenshotTour(const QString& directory, uint16_t port, const QString& pa
         waitIdle(controller);
         controller.readConfig();
         waitIdle(controller);
-        for (int i = 0; i < site::ui::CStbCfgSheet::kPageCount; ++i) {
+        for (int i = 0; i < site::ui::SiteSheet::kPageCount; ++i) {
             site->sheet()->setCurrentIndex(i);
             shooter.shoot(site, QStringLiteral("site-%1-%2-").arg(i).arg(QLatin1String(kPageNames[i])) + suffix);
         }

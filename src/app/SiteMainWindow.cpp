@@ -3,8 +3,8 @@
 #include "app/AppContext.h"
 #include "app/AppTexts.h"
 #include "app/OperationRunner.h"
-#include "site/ui/CConnectPage.h"
-#include "site/ui/CStbCfgSheet.h"
+#include "site/ui/ConnectPage.h"
+#include "site/ui/SiteSheet.h"
 #include "site/ui/SiteController.h"
 
 #include <QActionGroup>
@@ -22,7 +22,7 @@ namespace bw::app {
 SiteMainWindow::SiteMainWindow(AppContext& app, QWidget* parent)
     : QDialog(parent)
     , m_app(app)
-    , m_sheet(new site::ui::CStbCfgSheet(app, this))
+    , m_sheet(new site::ui::SiteSheet(app, this))
     , m_exit(new QPushButton(this))
     , m_busy(new QProgressBar(this))
 {

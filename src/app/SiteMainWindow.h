@@ -9,7 +9,7 @@ class QProgressBar;
 class QPushButton;
 
 namespace bw::site::ui {
-class CStbCfgSheet;
+class SiteSheet;
 }
 
 namespace bw::app {
@@ -21,7 +21,7 @@ class SiteMainWindow : public QDialog {
 public:
     explicit SiteMainWindow(AppContext& app, QWidget* parent = nullptr);
 
-    site::ui::CStbCfgSheet* sheet() const { return m_sheet; }
+    site::ui::SiteSheet* sheet() const { return m_sheet; }
     QAction* chineseAction() const { return m_chinese; }
     QAction* englishAction() const { return m_english; }
     QAction* aboutAction() const { return m_about; }
@@ -46,7 +46,7 @@ private:
     void setBusy(bool busy);
 
     AppContext& m_app;
-    site::ui::CStbCfgSheet* m_sheet;
+    site::ui::SiteSheet* m_sheet;
     QMenu* m_aboutMenu;
     QMenu* m_languageMenu;
     QAction* m_about;

@@ -3,12 +3,12 @@
 // every page form.
 #include "GuiFixture.h"
 #include "common/Translations.h"
-#include "site/ui/CConfigInfoDRMPage.h"
-#include "site/ui/CConfigInfoPage.h"
-#include "site/ui/CConfigInfoSpecialPage.h"
-#include "site/ui/CConfigInfoWlanPage.h"
-#include "site/ui/CConfigVlanPage.h"
-#include "site/ui/CStbCfgSheet.h"
+#include "site/ui/DrmPage.h"
+#include "site/ui/BasicPage.h"
+#include "site/ui/CharacterPage.h"
+#include "site/ui/WlanPage.h"
+#include "site/ui/VlanPage.h"
+#include "site/ui/SiteSheet.h"
 #include "site/ui/SiteUiTexts.h"
 
 #include <QDir>
@@ -37,7 +37,7 @@ protected:
         sheet.setConfigEnabled(true);
     }
     config::Record& basic() { return app->store.activeBasic(); }
-    CStbCfgSheet sheet {*app};
+    SiteSheet sheet {*app};
 };
 
 } // namespace
@@ -227,11 +227,11 @@ TEST_F(Pages, VlanSelector)
     flags.VlanOn = 1;
     sheet.setConfigEnabled(true);
     sheet.showAll();
-    EXPECT_EQ(ui.vlanSelector->currentIndex(), CConfigVlanPage::Open);
+    EXPECT_EQ(ui.vlanSelector->currentIndex(), VlanPage::Open);
     EXPECT_EQ(ui.VLANID_Dhcp->text(), QStringLiteral("45"));
     EXPECT_TRUE(ui.vlanGroup->isEnabled());
 
-    sheet.vlanPage()->choose(CConfigVlanPage::Close);
+    sheet.vlanPage()->choose(VlanPage::Close);
     EXPECT_EQ(flags.VlanMode, 2);
     EXPECT_EQ(flags.VlanOn, 0);
     EXPECT_FALSE(ui.vlanGroup->isEnabled());
@@ -241,8 +241,8 @@ TEST_F(Pages, VlanSelector)
     EXPECT_EQ(basic().integer("VLanSupplier"), 2);
     EXPECT_EQ(app->store.live.vlan.integer("VLANID_Dhcp"), 45); // only "Open" stores the IDs
 
-    QSignalSpy reads(sheet.vlanPage(), &CConfigVlanPage::vlanReadRequested);
-    sheet.vlanPage()->choose(CConfigVlanPage::Open);
+    QSignalSpy reads(sheet.vlanPage(), &VlanPage::vlanReadRequested);
+    sheet.vlanPage()->choose(VlanPage::Open);
     EXPECT_EQ(reads.count(), 1);
     EXPECT_EQ(flags.VlanOn, 1);
     EXPECT_TRUE(ui.vlanGroup->isEnabled());
@@ -251,10 +251,10 @@ TEST_F(Pages, VlanSelector)
     EXPECT_EQ(app->store.live.vlan.integer("VLANID_Dhcp"), 12);
     EXPECT_EQ(basic().integer("VLanSupplier"), 1);
 
-    sheet.vlanPage()->choose(CConfigVlanPage::Default);
+    sheet.vlanPage()->choose(VlanPage::Default);
     EXPECT_EQ(flags.VlanMode, 0);
     sheet.showAll();
-    EXPECT_EQ(ui.vlanSelector->currentIndex(), CConfigVlanPage::Default);
+    EXPECT_EQ(ui.vlanSelector->currentIndex(), VlanPage::Default);
 }
 
 TEST_F(Pages, NumberFieldThatDoesNotParseStopsTheCollect)

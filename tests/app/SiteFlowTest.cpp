@@ -5,13 +5,13 @@
 #include "config/ConfigTexts.h"
 #include "site/SessionTexts.h"
 #include "site/SiteTexts.h"
-#include "site/ui/CConfigInfoDRMPage.h"
-#include "site/ui/CConfigInfoPage.h"
-#include "site/ui/CConfigInfoSpecialPage.h"
-#include "site/ui/CConfigInfoVFPage.h"
-#include "site/ui/CConfigInfoWlanPage.h"
-#include "site/ui/CConfigVlanPage.h"
-#include "site/ui/CConnectPage.h"
+#include "site/ui/DrmPage.h"
+#include "site/ui/BasicPage.h"
+#include "site/ui/CharacterPage.h"
+#include "site/ui/ImsPage.h"
+#include "site/ui/WlanPage.h"
+#include "site/ui/VlanPage.h"
+#include "site/ui/ConnectPage.h"
 
 #include <QJsonDocument>
 
@@ -43,7 +43,7 @@ protected:
         startSim(configuration());
         openSite();
     }
-    CConnectPage* connectPage() { return sheet().connectPage(); }
+    ConnectPage* connectPage() { return sheet().connectPage(); }
 };
 
 } // namespace
@@ -83,7 +83,7 @@ TEST_F(SiteFlow, ReadShowsTheStbsValuesOnEveryPage)
     EXPECT_TRUE(wlan.UsingWLAN->isChecked());
 
     auto& vlan = sheet().vlanPage()->ui;
-    EXPECT_EQ(vlan.vlanSelector->currentIndex(), CConfigVlanPage::Open);
+    EXPECT_EQ(vlan.vlanSelector->currentIndex(), VlanPage::Open);
     EXPECT_EQ(vlan.VLANID_Dhcp->text(), QStringLiteral("45"));
     EXPECT_EQ(vlan.VLANPBIT_Dhcp->currentIndex(), 5);
     EXPECT_EQ(vlan.VLANID_Multicast->text(), QStringLiteral("300"));
@@ -281,12 +281,12 @@ TEST_F(SiteFlow, ClosingTheWindowEndsTheSessionAndTheNextOpeningStartsEmpty)
 TEST_F(SiteFlow, VlanSelectorReadsTheVlanRecordAgain)
 {
     connectAndRead();
-    CConfigVlanPage* page = sheet().vlanPage();
-    page->choose(CConfigVlanPage::Close);
+    VlanPage* page = sheet().vlanPage();
+    page->choose(VlanPage::Close);
     EXPECT_TRUE(page->ui.VLANID_Dhcp->text().isEmpty());
     EXPECT_FALSE(page->ui.vlanGroup->isEnabled());
-    page->ui.vlanSelector->setCurrentIndex(CConfigVlanPage::Open);
-    emit page->ui.vlanSelector->activated(CConfigVlanPage::Open); // as the user's choice
+    page->ui.vlanSelector->setCurrentIndex(VlanPage::Open);
+    emit page->ui.vlanSelector->activated(VlanPage::Open); // as the user's choice
     ASSERT_TRUE(controller().busy());
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(page->ui.VLANID_Dhcp->text(), QStringLiteral("45"));

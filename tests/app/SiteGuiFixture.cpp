@@ -2,7 +2,7 @@
 
 #include "SimRecords.h"
 #include "config/RecordWire.h"
-#include "site/ui/CConnectPage.h"
+#include "site/ui/ConnectPage.h"
 
 #include <QElapsedTimer>
 

@@ -6,7 +6,7 @@
 #include "app/SiteMainWindow.h"
 #include "common/Clock.h"
 #include "config/Record.h"
-#include "site/ui/CStbCfgSheet.h"
+#include "site/ui/SiteSheet.h"
 #include "site/ui/SiteController.h"
 
 #include <QJsonObject>
@@ -27,7 +27,7 @@ protected:
     bw::config::Record simBasic();
     bw::config::Record simRecord(bw::config::RecordKind kind);
 
-    bw::site::ui::CStbCfgSheet& sheet() { return *site->sheet(); }
+    bw::site::ui::SiteSheet& sheet() { return *site->sheet(); }
     bw::site::ui::SiteController& controller() { return *sheet().controller(); }
     template <typename W> W* widget(QWidget* page, const char* name) { return page->findChild<W*>(QLatin1String(name)); }
 

@@ -2,13 +2,13 @@
 // check marks, close prompts and what they store.
 #include "GuiFixture.h"
 #include "app/AppTexts.h"
-#include "app/CStbProCfgSheet.h"
+#include "app/ProductionSheet.h"
 #include "app/PasswordDialog.h"
 #include "app/ProductionMainWindow.h"
 #include "app/SiteMainWindow.h"
 #include "app/ToolChoiceDialog.h"
 #include "hdcp/ui/HdcpDialog.h"
-#include "site/ui/CStbCfgSheet.h"
+#include "site/ui/SiteSheet.h"
 
 #include <QAction>
 #include <QLabel>

@@ -6,17 +6,17 @@
 #include "config/Validation.h"
 #include "site/SessionTexts.h"
 #include "site/SiteTexts.h"
-#include "site/ui/CConfigInfoDRMPage.h"
-#include "site/ui/CConfigInfoPage.h"
-#include "site/ui/CConfigInfoVFPage.h"
-#include "site/ui/CConfigVlanPage.h"
-#include "site/ui/CConnectPage.h"
-#include "site/ui/CStbCfgSheet.h"
+#include "site/ui/DrmPage.h"
+#include "site/ui/BasicPage.h"
+#include "site/ui/ImsPage.h"
+#include "site/ui/VlanPage.h"
+#include "site/ui/ConnectPage.h"
+#include "site/ui/SiteSheet.h"
 #include "site/ui/SiteUiTexts.h"
 
 namespace bw::site::ui {
 
-SiteController::SiteController(app::AppContext& app, CStbCfgSheet& sheet)
+SiteController::SiteController(app::AppContext& app, SiteSheet& sheet)
     : QObject(&sheet)
     , m_app(app)
     , m_sheet(sheet)
@@ -32,23 +32,23 @@ SiteController::SiteController(app::AppContext& app, CStbCfgSheet& sheet)
         m_app.store.readBack.clear();
     });
 
-    CConnectPage* connect = sheet.connectPage();
-    QObject::connect(connect, &CConnectPage::connectRequested, this, &SiteController::connectStb);
-    QObject::connect(connect, &CConnectPage::disconnectRequested, this, &SiteController::disconnectStb);
-    QObject::connect(connect, &CConnectPage::selfCheckRequested, this, &SiteController::selfCheck);
-    QObject::connect(connect, &CConnectPage::restartRequested, this, &SiteController::restart);
-    QObject::connect(connect, &CConnectPage::telnetRequested, this, &SiteController::telnet);
-    QObject::connect(connect, &CConnectPage::rpcapRequested, this, &SiteController::rpcap);
-    QObject::connect(connect, &CConnectPage::relabelled, this, &SiteController::relabelConnectPage);
-    CConfigInfoPage* basic = sheet.basicPage();
-    QObject::connect(basic, &CConfigInfoPage::readRequested, this, &SiteController::readConfig);
-    QObject::connect(basic, &CConfigInfoPage::writeRequested, this, &SiteController::writeConfig);
-    QObject::connect(basic, &CConfigInfoPage::loadRequested, this, &SiteController::loadConfig);
-    QObject::connect(basic, &CConfigInfoPage::exportRequested, this, &SiteController::exportConfig);
-    QObject::connect(basic, &CConfigInfoPage::ipVersionChosen, this, &SiteController::readIpv6);
-    QObject::connect(sheet.vlanPage(), &CConfigVlanPage::vlanReadRequested, this, &SiteController::readVlan);
-    QObject::connect(sheet.imsPage(), &CConfigInfoVFPage::videoPhoneReadRequested, this, &SiteController::readVideoPhone);
-    QObject::connect(sheet.imsPage(), &CConfigInfoVFPage::sipReadRequested, this, &SiteController::readSip);
+    ConnectPage* connect = sheet.connectPage();
+    QObject::connect(connect, &ConnectPage::connectRequested, this, &SiteController::connectStb);
+    QObject::connect(connect, &ConnectPage::disconnectRequested, this, &SiteController::disconnectStb);
+    QObject::connect(connect, &ConnectPage::selfCheckRequested, this, &SiteController::selfCheck);
+    QObject::connect(connect, &ConnectPage::restartRequested, this, &SiteController::restart);
+    QObject::connect(connect, &ConnectPage::telnetRequested, this, &SiteController::telnet);
+    QObject::connect(connect, &ConnectPage::rpcapRequested, this, &SiteController::rpcap);
+    QObject::connect(connect, &ConnectPage::relabelled, this, &SiteController::relabelConnectPage);
+    BasicPage* basic = sheet.basicPage();
+    QObject::connect(basic, &BasicPage::readRequested, this, &SiteController::readConfig);
+    QObject::connect(basic, &BasicPage::writeRequested, this, &SiteController::writeConfig);
+    QObject::connect(basic, &BasicPage::loadRequested, this, &SiteController::loadConfig);
+    QObject::connect(basic, &BasicPage::exportRequested, this, &SiteController::exportConfig);
+    QObject::connect(basic, &BasicPage::ipVersionChosen, this, &SiteController::readIpv6);
+    QObject::connect(sheet.vlanPage(), &VlanPage::vlanReadRequested, this, &SiteController::readVlan);
+    QObject::connect(sheet.imsPage(), &ImsPage::videoPhoneReadRequested, this, &SiteController::readVideoPhone);
+    QObject::connect(sheet.imsPage(), &ImsPage::sipReadRequested, this, &SiteController::readSip);
 
     connect->ui.statusLabel->setText(QCoreApplication::translate(session_text::kContext, sessionStatusText(m_state)));
     basic->ui.writeButton->setEnabled(false);
@@ -81,7 +81,7 @@ void SiteController::relabelConnectPage()
 
 bool SiteController::connectStb()
 {
-    CConnectPage* page = m_sheet.connectPage();
+    ConnectPage* page = m_sheet.connectPage();
     SiteConnectInput input;
     input.family = page->family() == 0 ? AddressFamily::IPv4 : AddressFamily::IPv6;
     input.ipv4 = page->ui.ipv4Address->text().trimmed();

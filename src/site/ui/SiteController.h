@@ -20,12 +20,12 @@ struct AppContext;
 
 namespace bw::site::ui {
 
-class CStbCfgSheet;
+class SiteSheet;
 
 class SiteController : public QObject {
     Q_OBJECT
 public:
-    SiteController(app::AppContext& app, CStbCfgSheet& sheet);
+    SiteController(app::AppContext& app, SiteSheet& sheet);
     ~SiteController() override;
 
     app::OperationRunner& runner() { return m_runner; }
@@ -60,7 +60,7 @@ private:
     void showLinkMode();
 
     app::AppContext& m_app;
-    CStbCfgSheet& m_sheet;
+    SiteSheet& m_sheet;
     SessionState m_state;
     SiteReporter m_reporter;
     SiteSession m_session;

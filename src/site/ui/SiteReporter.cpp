@@ -2,13 +2,13 @@
 
 #include "app/AppContext.h"
 #include "app/OperationRunner.h"
-#include "site/ui/CConfigInfoPage.h"
-#include "site/ui/CConnectPage.h"
-#include "site/ui/CStbCfgSheet.h"
+#include "site/ui/BasicPage.h"
+#include "site/ui/ConnectPage.h"
+#include "site/ui/SiteSheet.h"
 
 namespace bw::site::ui {
 
-SiteReporter::SiteReporter(app::AppContext& app, CStbCfgSheet& sheet)
+SiteReporter::SiteReporter(app::AppContext& app, SiteSheet& sheet)
     : m_app(app)
     , m_sheet(sheet)
 {
@@ -35,7 +35,7 @@ void SiteReporter::caption(Control control, const Message& text)
 {
     onGui([&] {
         m_captions.insert(int(control), text);
-        Ui::CConnectPage& ui = m_sheet.connectPage()->ui;
+        Ui::ConnectPage& ui = m_sheet.connectPage()->ui;
         switch (control) {
         case Control::ConnectButton: ui.connectButton->setText(text.text()); break;
         case Control::TelnetButton: ui.telnetButton->setText(text.text()); break;
@@ -60,8 +60,8 @@ const char* SiteReporter::captionSource(Control control) const
 void SiteReporter::enable(Control control, bool on)
 {
     onGui([&] {
-        CConnectPage* page = m_sheet.connectPage();
-        Ui::CConnectPage& ui = page->ui;
+        ConnectPage* page = m_sheet.connectPage();
+        Ui::ConnectPage& ui = page->ui;
         switch (control) {
         case Control::ConnectButton: ui.connectButton->setEnabled(on); break;
         case Control::AddressInput:
@@ -90,7 +90,7 @@ void SiteReporter::enable(Control control, bool on)
 void SiteReporter::label(Label which, const QString& text)
 {
     onGui([&] {
-        Ui::CConnectPage& ui = m_sheet.connectPage()->ui;
+        Ui::ConnectPage& ui = m_sheet.connectPage()->ui;
         switch (which) {
         case Label::StbType:
             ui.typeLabel->setText(text);
@@ -108,7 +108,7 @@ void SiteReporter::label(Label which, const QString& text)
 void SiteReporter::clearAndFocus(Control control)
 {
     onGui([&] {
-        Ui::CConnectPage& ui = m_sheet.connectPage()->ui;
+        Ui::ConnectPage& ui = m_sheet.connectPage()->ui;
         QLineEdit* edit = control == Control::PasswordInput ? ui.systemPassword
             : m_sheet.connectPage()->family() == 0          ? ui.ipv4Address
                                                             : ui.ipv6Address;
@@ -120,7 +120,7 @@ void SiteReporter::clearAndFocus(Control control)
 void SiteReporter::refresh(Refresh what)
 {
     onGui([&] {
-        CConnectPage* page = m_sheet.connectPage();
+        ConnectPage* page = m_sheet.connectPage();
         switch (what) {
         case Refresh::ConnectedLook: page->setConnectedLook(true); break;
         case Refresh::DisconnectedLook: page->setConnectedLook(false); break;

@@ -14,11 +14,11 @@ struct AppContext;
 
 namespace bw::site::ui {
 
-class CStbCfgSheet;
+class SiteSheet;
 
 class SiteReporter : public Reporter {
 public:
-    SiteReporter(app::AppContext& app, CStbCfgSheet& sheet);
+    SiteReporter(app::AppContext& app, SiteSheet& sheet);
 
     int show(const Message& message) override;
     void status(const Message& text) override;
@@ -37,7 +37,7 @@ private:
     void onGui(const std::function<void()>& f);
 
     app::AppContext& m_app;
-    CStbCfgSheet& m_sheet;
+    SiteSheet& m_sheet;
     QHash<int, Message> m_captions; // GUI thread only
 };
 

@@ -1,4 +1,4 @@
-#include "site/ui/CConfigInfoVFPage.h"
+#include "site/ui/ImsPage.h"
 
 #include "app/AppContext.h"
 
@@ -35,12 +35,12 @@ const Binding kRows[] = {
 
 } // namespace
 
-CConfigInfoVFPage::CConfigInfoVFPage(app::AppContext& app, QWidget* parent)
+ImsPage::ImsPage(app::AppContext& app, QWidget* parent)
     : ConfigPage(app, parent)
 {
     ui.setupUi(this);
-    connect(ui.openVideoPhone, &QCheckBox::toggled, this, &CConfigInfoVFPage::enableGroups);
-    connect(ui.openSoftDa, &QCheckBox::toggled, this, &CConfigInfoVFPage::enableGroups);
+    connect(ui.openVideoPhone, &QCheckBox::toggled, this, &ImsPage::enableGroups);
+    connect(ui.openSoftDa, &QCheckBox::toggled, this, &ImsPage::enableGroups);
     connect(ui.VPHSupplier, &QComboBox::activated, this, [this](int index) {
         if (index == 1 || index == 2)
             emit videoPhoneReadRequested();
@@ -52,32 +52,32 @@ CConfigInfoVFPage::CConfigInfoVFPage(app::AppContext& app, QWidget* parent)
     enableGroups();
 }
 
-std::span<const Binding> CConfigInfoVFPage::bindings() const
+std::span<const Binding> ImsPage::bindings() const
 {
     return kRows;
 }
 
-void CConfigInfoVFPage::enableGroups()
+void ImsPage::enableGroups()
 {
     ui.selectorGroup->setEnabled(m_pageEnabled);
     ui.videoPhoneGroup->setEnabled(m_pageEnabled && ui.openVideoPhone->isChecked());
     ui.sipGroup->setEnabled(m_pageEnabled && ui.openSoftDa->isChecked());
 }
 
-void CConfigInfoVFPage::setConfigEnabled(bool on)
+void ImsPage::setConfigEnabled(bool on)
 {
     m_pageEnabled = on;
     enableGroups();
 }
 
-void CConfigInfoVFPage::showRules()
+void ImsPage::showRules()
 {
     const auto& flags = store().flags;
     ui.openVideoPhone->setChecked(flags.g_iStbType == 1);
     ui.openSoftDa->setChecked(flags.g_iStbType == 1 || flags.SipOn == 1);
 }
 
-void CConfigInfoVFPage::retranslate()
+void ImsPage::retranslate()
 {
     ui.retranslateUi(this);
 }

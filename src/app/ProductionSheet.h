@@ -8,10 +8,10 @@ class QLabel;
 
 namespace bw::app {
 
-class CStbProCfgSheet : public QTabWidget {
+class ProductionSheet : public QTabWidget {
     Q_OBJECT
 public:
-    explicit CStbProCfgSheet(QWidget* parent = nullptr);
+    explicit ProductionSheet(QWidget* parent = nullptr);
 
     // Puts a station page in place of a tab's notice (0: overall test, 1: additional features).
     void setStationPage(int tab, QWidget* page);

@@ -1,4 +1,4 @@
-#include "site/ui/CConfigInfoSpecialPage.h"
+#include "site/ui/CharacterPage.h"
 
 #include "app/AppContext.h"
 #include "site/ui/MarketCodes.h"
@@ -84,12 +84,12 @@ void refill(QComboBox* box, const QStringList& entries)
 
 } // namespace
 
-CConfigInfoSpecialPage::CConfigInfoSpecialPage(app::AppContext& app, QWidget* parent)
+CharacterPage::CharacterPage(app::AppContext& app, QWidget* parent)
     : ConfigPage(app, parent)
 {
     ui.setupUi(this);
     fillRunTimeLists();
-    connect(ui.country, &QComboBox::activated, this, &CConfigInfoSpecialPage::chooseCountry);
+    connect(ui.country, &QComboBox::activated, this, &CharacterPage::chooseCountry);
     connect(ui.openDcp, &QCheckBox::clicked, this, [this](bool on) {
         if (!on)
             ui.closeDcp->setChecked(true);
@@ -97,22 +97,22 @@ CConfigInfoSpecialPage::CConfigInfoSpecialPage(app::AppContext& app, QWidget* pa
             ui.openDcpRadio->setChecked(true);
     });
     for (QRadioButton* r : {ui.closeDcp, ui.openDcpRadio, ui.openDcpHdcp})
-        connect(r, &QRadioButton::toggled, this, &CConfigInfoSpecialPage::syncDcpCheck);
+        connect(r, &QRadioButton::toggled, this, &CharacterPage::syncDcpCheck);
     connect(ui.openAcp, &QCheckBox::clicked, this, [this](bool on) {
         if (!on)
             ui.ACPFlag->setCurrentIndex(0);
         else if (ui.ACPFlag->currentIndex() <= 0)
             ui.ACPFlag->setCurrentIndex(1);
     });
-    connect(ui.ACPFlag, &QComboBox::currentIndexChanged, this, &CConfigInfoSpecialPage::syncAcpCheck);
+    connect(ui.ACPFlag, &QComboBox::currentIndexChanged, this, &CharacterPage::syncAcpCheck);
 }
 
-std::span<const Binding> CConfigInfoSpecialPage::bindings() const
+std::span<const Binding> CharacterPage::bindings() const
 {
     return kRows;
 }
 
-void CConfigInfoSpecialPage::fillRunTimeLists()
+void CharacterPage::fillRunTimeLists()
 {
     QStringList languages;
     for (const char* l : kLanguages)
@@ -138,7 +138,7 @@ void CConfigInfoSpecialPage::fillRunTimeLists()
     refill(ui.operatorList, operatorsOf(ui.country->currentIndex()));
 }
 
-void CConfigInfoSpecialPage::chooseCountry(int country)
+void CharacterPage::chooseCountry(int country)
 {
     ui.country->setCurrentIndex(country);
     ui.province->setEnabled(country == kChina);
@@ -147,17 +147,17 @@ void CConfigInfoSpecialPage::chooseCountry(int country)
     ui.operatorList->setCurrentIndex(0);
 }
 
-void CConfigInfoSpecialPage::syncDcpCheck()
+void CharacterPage::syncDcpCheck()
 {
     ui.openDcp->setChecked(!ui.closeDcp->isChecked());
 }
 
-void CConfigInfoSpecialPage::syncAcpCheck()
+void CharacterPage::syncAcpCheck()
 {
     ui.openAcp->setChecked(ui.ACPFlag->currentIndex() > 0);
 }
 
-void CConfigInfoSpecialPage::showRules()
+void CharacterPage::showRules()
 {
     const config::Record& basic = store().activeBasic();
     const MarketChoice choice = marketChoiceOf(basic.text("MarketCode"), int(basic.integer("OperatorsCode")));
@@ -169,7 +169,7 @@ void CConfigInfoSpecialPage::showRules()
     syncAcpCheck();
 }
 
-void CConfigInfoSpecialPage::collectRules()
+void CharacterPage::collectRules()
 {
     config::Record& basic = store().activeBasic();
     const int country = qMax(0, ui.country->currentIndex());
@@ -177,7 +177,7 @@ void CConfigInfoSpecialPage::collectRules()
     basic.setInteger("OperatorsCode", qMax(0, ui.operatorList->currentIndex()));
 }
 
-void CConfigInfoSpecialPage::retranslate()
+void CharacterPage::retranslate()
 {
     ui.retranslateUi(this);
     fillRunTimeLists();

@@ -1,4 +1,4 @@
-#include "app/CStbProCfgSheet.h"
+#include "app/ProductionSheet.h"
 
 #include "app/AppTexts.h"
 
@@ -7,10 +7,10 @@
 
 namespace bw::app {
 
-CStbProCfgSheet::CStbProCfgSheet(QWidget* parent)
+ProductionSheet::ProductionSheet(QWidget* parent)
     : QTabWidget(parent)
 {
-    setObjectName(QStringLiteral("CStbProCfgSheet"));
+    setObjectName(QStringLiteral("ProductionSheet"));
     for (int i = 0; i < 2; ++i) {
         m_notices[i] = new QLabel(this);
         m_notices[i]->setObjectName(QStringLiteral("stationPagesMissing"));
@@ -21,7 +21,7 @@ CStbProCfgSheet::CStbProCfgSheet(QWidget* parent)
     relabel();
 }
 
-void CStbProCfgSheet::setStationPage(int tab, QWidget* page)
+void ProductionSheet::setStationPage(int tab, QWidget* page)
 {
     const QString caption = tabText(tab);
     removeTab(tab);
@@ -30,14 +30,14 @@ void CStbProCfgSheet::setStationPage(int tab, QWidget* page)
     m_notices[tab] = nullptr;
 }
 
-void CStbProCfgSheet::changeEvent(QEvent* event)
+void ProductionSheet::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         relabel();
     QTabWidget::changeEvent(event);
 }
 
-void CStbProCfgSheet::relabel()
+void ProductionSheet::relabel()
 {
     setTabText(0, appText(text::overallTest));
     setTabText(1, appText(text::additionalFeatures));

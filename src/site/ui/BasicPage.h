@@ -3,16 +3,16 @@
 // buttons "Read Config", "Write Config", "Load Config", "Export Config".
 #include "site/ui/ConfigPage.h"
 
-#include "ui_CConfigInfoPage.h"
+#include "ui_BasicPage.h"
 
 namespace bw::site::ui {
 
-class CConfigInfoPage : public ConfigPage {
+class BasicPage : public ConfigPage {
     Q_OBJECT
 public:
-    CConfigInfoPage(app::AppContext& app, QWidget* parent = nullptr);
+    BasicPage(app::AppContext& app, QWidget* parent = nullptr);
     void setConfigEnabled(bool on) override;
-    Ui::CConfigInfoPage ui;
+    Ui::BasicPage ui;
 
 signals:
     void readRequested();

@@ -4,15 +4,15 @@
 // provider's group is enabled.
 #include "site/ui/ConfigPage.h"
 
-#include "ui_CConfigInfoDRMPage.h"
+#include "ui_DrmPage.h"
 
 namespace bw::site::ui {
 
-class CConfigInfoDRMPage : public ConfigPage {
+class DrmPage : public ConfigPage {
     Q_OBJECT
 public:
-    CConfigInfoDRMPage(app::AppContext& app, QWidget* parent = nullptr);
-    Ui::CConfigInfoDRMPage ui;
+    DrmPage(app::AppContext& app, QWidget* parent = nullptr);
+    Ui::DrmPage ui;
 
     // The provider chosen on the page (DRMSupplier); 0 when none is chosen.
     int chosenSupplier() const;

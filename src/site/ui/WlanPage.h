@@ -3,15 +3,15 @@
 // "Work Mode" decides the "Check Mode" entries, and "Check Mode" the "Encrypt Mode" entries.
 #include "site/ui/ConfigPage.h"
 
-#include "ui_CConfigInfoWlanPage.h"
+#include "ui_WlanPage.h"
 
 namespace bw::site::ui {
 
-class CConfigInfoWlanPage : public ConfigPage {
+class WlanPage : public ConfigPage {
     Q_OBJECT
 public:
-    CConfigInfoWlanPage(app::AppContext& app, QWidget* parent = nullptr);
-    Ui::CConfigInfoWlanPage ui;
+    WlanPage(app::AppContext& app, QWidget* parent = nullptr);
+    Ui::WlanPage ui;
 
     // Refill "Check Mode" for the chosen work mode (nothing chosen afterwards), and so on down.
     void workModeChanged();

@@ -1,4 +1,4 @@
-#include "site/ui/CConfigInfoWlanPage.h"
+#include "site/ui/WlanPage.h"
 
 #include "app/AppContext.h"
 #include "site/ui/SiteUiTexts.h"
@@ -30,29 +30,29 @@ const Binding kRows[] = {
 
 } // namespace
 
-CConfigInfoWlanPage::CConfigInfoWlanPage(app::AppContext& app, QWidget* parent)
+WlanPage::WlanPage(app::AppContext& app, QWidget* parent)
     : ConfigPage(app, parent)
 {
     ui.setupUi(this);
     ui.workMode->setCurrentIndex(-1);
     workModeChanged();
-    connect(ui.workMode, &QComboBox::activated, this, &CConfigInfoWlanPage::workModeChanged);
-    connect(ui.checkMode, &QComboBox::activated, this, &CConfigInfoWlanPage::checkModeChanged);
+    connect(ui.workMode, &QComboBox::activated, this, &WlanPage::workModeChanged);
+    connect(ui.checkMode, &QComboBox::activated, this, &WlanPage::checkModeChanged);
 }
 
-std::span<const Binding> CConfigInfoWlanPage::bindings() const
+std::span<const Binding> WlanPage::bindings() const
 {
     return kRows;
 }
 
-std::vector<CConfigInfoWlanPage::Entry> CConfigInfoWlanPage::checkModes() const
+std::vector<WlanPage::Entry> WlanPage::checkModes() const
 {
     if (ui.workMode->currentIndex() >= kNModesFrom)
         return {{kOpenSystem, 0, true}, {kSharedKey, 1, true}, {"WPA-PSK", 2, false}, {"WPA2-PSK", 3, false}};
     return {{kOpenSystem, 0, true}, {kSharedKey, 1, true}, {"WPA-PSK/WPA2-PSK", 2, false}};
 }
 
-std::vector<CConfigInfoWlanPage::Entry> CConfigInfoWlanPage::encryptions() const
+std::vector<WlanPage::Entry> WlanPage::encryptions() const
 {
     const Entry disable {kDisable, 0, true}, wep {"Wep", 1, false}, tkip {"Tkip", 2, false}, aes {"Aes", 4, false},
         automatic {kAuto, 6, true};
@@ -66,7 +66,7 @@ std::vector<CConfigInfoWlanPage::Entry> CConfigInfoWlanPage::encryptions() const
     }
 }
 
-void CConfigInfoWlanPage::fill(QComboBox* box, const std::vector<Entry>& entries)
+void WlanPage::fill(QComboBox* box, const std::vector<Entry>& entries)
 {
     const QSignalBlocker block(box);
     box->clear();
@@ -75,13 +75,13 @@ void CConfigInfoWlanPage::fill(QComboBox* box, const std::vector<Entry>& entries
     box->setCurrentIndex(-1);
 }
 
-void CConfigInfoWlanPage::workModeChanged()
+void WlanPage::workModeChanged()
 {
     fill(ui.checkMode, checkModes());
     checkModeChanged();
 }
 
-void CConfigInfoWlanPage::checkModeChanged()
+void WlanPage::checkModeChanged()
 {
     fill(ui.encryptMode, encryptions());
     const int check = ui.checkMode->currentIndex();
@@ -90,7 +90,7 @@ void CConfigInfoWlanPage::checkModeChanged()
     ui.keyHint8to31->setVisible(wpa);
 }
 
-void CConfigInfoWlanPage::showRules()
+void WlanPage::showRules()
 {
     const config::Record& basic = store().activeBasic();
     int work = -1;
@@ -107,7 +107,7 @@ void CConfigInfoWlanPage::showRules()
     ui.encryptMode->setCurrentIndex(ui.encryptMode->findData(int(basic.integer("EncryptionMethod"))));
 }
 
-void CConfigInfoWlanPage::collectRules()
+void WlanPage::collectRules()
 {
     config::Record& basic = store().activeBasic();
     const int work = ui.workMode->currentIndex();
@@ -119,7 +119,7 @@ void CConfigInfoWlanPage::collectRules()
     basic.setInteger("EncryptionMethod", complete ? ui.encryptMode->currentData().toInt() : 0);
 }
 
-void CConfigInfoWlanPage::retranslate()
+void WlanPage::retranslate()
 {
     const int check = ui.checkMode->currentIndex();
     const int encrypt = ui.encryptMode->currentIndex();

@@ -1,4 +1,4 @@
-#include "site/ui/CConfigInfoDRMPage.h"
+#include "site/ui/DrmPage.h"
 
 #include "app/AppContext.h"
 
@@ -39,25 +39,25 @@ const Binding kRows[] = {
 
 } // namespace
 
-CConfigInfoDRMPage::CConfigInfoDRMPage(app::AppContext& app, QWidget* parent)
+DrmPage::DrmPage(app::AppContext& app, QWidget* parent)
     : ConfigPage(app, parent)
 {
     ui.setupUi(this);
-    connect(ui.DRMSupplier, &QComboBox::currentIndexChanged, this, &CConfigInfoDRMPage::enableProviderGroup);
+    connect(ui.DRMSupplier, &QComboBox::currentIndexChanged, this, &DrmPage::enableProviderGroup);
     enableProviderGroup();
 }
 
-std::span<const Binding> CConfigInfoDRMPage::bindings() const
+std::span<const Binding> DrmPage::bindings() const
 {
     return kRows;
 }
 
-int CConfigInfoDRMPage::chosenSupplier() const
+int DrmPage::chosenSupplier() const
 {
     return qMax(0, ui.DRMSupplier->currentIndex());
 }
 
-void CConfigInfoDRMPage::enableProviderGroup()
+void DrmPage::enableProviderGroup()
 {
     const int supplier = chosenSupplier();
     ui.providerGroup->setEnabled(m_pageEnabled);
@@ -68,26 +68,26 @@ void CConfigInfoDRMPage::enableProviderGroup()
     ui.icasGroup->setEnabled(m_pageEnabled && supplier == 7);
 }
 
-void CConfigInfoDRMPage::setConfigEnabled(bool on)
+void DrmPage::setConfigEnabled(bool on)
 {
     m_pageEnabled = on;
     enableProviderGroup();
 }
 
-void CConfigInfoDRMPage::showRules()
+void DrmPage::showRules()
 {
     const int64_t supplier = store().drmSupplier;
     ui.DRMSupplier->setCurrentIndex(supplier >= 0 && supplier < ui.DRMSupplier->count() ? int(supplier) : -1);
 }
 
-// The sheet applies the chosen provider before any page is collected (see CStbCfgSheet);
+// The sheet applies the chosen provider before any page is collected (see SiteSheet);
 // here only the record field follows.
-void CConfigInfoDRMPage::collectRules()
+void DrmPage::collectRules()
 {
     store().activeBasic().setInteger("DRMSupplier", store().drmSupplier);
 }
 
-void CConfigInfoDRMPage::retranslate()
+void DrmPage::retranslate()
 {
     ui.retranslateUi(this);
 }

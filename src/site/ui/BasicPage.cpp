@@ -1,4 +1,4 @@
-#include "site/ui/CConfigInfoPage.h"
+#include "site/ui/BasicPage.h"
 
 #include "app/AppContext.h"
 #include "common/Gbk.h"
@@ -40,26 +40,26 @@ const Binding kRows[] = {
 
 } // namespace
 
-CConfigInfoPage::CConfigInfoPage(app::AppContext& app, QWidget* parent)
+BasicPage::BasicPage(app::AppContext& app, QWidget* parent)
     : ConfigPage(app, parent)
 {
     ui.setupUi(this);
     ui.netTypeDhcpPlus->hide(); // "DHCP+" exists on the STB but is not offered
     for (const char* zone : kTimeZones)
         ui.TimeZone->addItem(QString::fromLatin1(zone));
-    connect(ui.readButton, &QPushButton::clicked, this, &CConfigInfoPage::readRequested);
-    connect(ui.writeButton, &QPushButton::clicked, this, &CConfigInfoPage::writeRequested);
-    connect(ui.loadButton, &QPushButton::clicked, this, &CConfigInfoPage::loadRequested);
-    connect(ui.exportButton, &QPushButton::clicked, this, &CConfigInfoPage::exportRequested);
-    connect(ui.ipVersion, &QComboBox::activated, this, &CConfigInfoPage::ipVersionChosen);
+    connect(ui.readButton, &QPushButton::clicked, this, &BasicPage::readRequested);
+    connect(ui.writeButton, &QPushButton::clicked, this, &BasicPage::writeRequested);
+    connect(ui.loadButton, &QPushButton::clicked, this, &BasicPage::loadRequested);
+    connect(ui.exportButton, &QPushButton::clicked, this, &BasicPage::exportRequested);
+    connect(ui.ipVersion, &QComboBox::activated, this, &BasicPage::ipVersionChosen);
 }
 
-std::span<const Binding> CConfigInfoPage::bindings() const
+std::span<const Binding> BasicPage::bindings() const
 {
     return kRows;
 }
 
-void CConfigInfoPage::showRules()
+void BasicPage::showRules()
 {
     // A home page is shown only when it is a web address; otherwise the edit keeps its text.
     const QByteArray home = store().activeBasic().text("HomePage");
@@ -67,7 +67,7 @@ void CConfigInfoPage::showRules()
         ui.HomePage->setText(fromGbk(home));
 }
 
-void CConfigInfoPage::collectRules()
+void BasicPage::collectRules()
 {
     store().activeBasic().setText("HomePage", toGbk(ui.HomePage->text()));
     const int64_t version = store().activeBasic().integer("IPVersion");
@@ -75,7 +75,7 @@ void CConfigInfoPage::collectRules()
         store().flags.Ipv6On = 1;
 }
 
-void CConfigInfoPage::setConfigEnabled(bool on)
+void BasicPage::setConfigEnabled(bool on)
 {
     for (QWidget* group :
         {static_cast<QWidget*>(ui.networkGroup), static_cast<QWidget*>(ui.ipv6Group), static_cast<QWidget*>(ui.serverGroup),
@@ -83,7 +83,7 @@ void CConfigInfoPage::setConfigEnabled(bool on)
         group->setEnabled(on);
 }
 
-void CConfigInfoPage::retranslate()
+void BasicPage::retranslate()
 {
     ui.retranslateUi(this);
 }

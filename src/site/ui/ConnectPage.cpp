@@ -1,4 +1,4 @@
-#include "site/ui/CConnectPage.h"
+#include "site/ui/ConnectPage.h"
 
 #include "app/AppContext.h"
 
@@ -6,7 +6,7 @@
 
 namespace bw::site::ui {
 
-CConnectPage::CConnectPage(app::AppContext& app, QWidget* parent)
+ConnectPage::ConnectPage(app::AppContext& app, QWidget* parent)
     : QWidget(parent)
     , m_app(app)
 {
@@ -16,20 +16,20 @@ CConnectPage::CConnectPage(app::AppContext& app, QWidget* parent)
     chooseFamily(0);
     connect(ui.ipv4Radio, &QRadioButton::clicked, this, [this] { chooseFamily(0); });
     connect(ui.ipv6Radio, &QRadioButton::clicked, this, [this] { chooseFamily(1); });
-    connect(ui.connectButton, &QPushButton::clicked, this, &CConnectPage::connectRequested);
+    connect(ui.connectButton, &QPushButton::clicked, this, &ConnectPage::connectRequested);
     // Enter in the address or password field connects, like the connect button.
-    connect(ui.ipv4Address, &QLineEdit::returnPressed, this, &CConnectPage::connectRequested);
-    connect(ui.ipv6Address, &QLineEdit::returnPressed, this, &CConnectPage::connectRequested);
-    connect(ui.systemPassword, &QLineEdit::returnPressed, this, &CConnectPage::connectRequested);
-    connect(ui.disconnectButton, &QPushButton::clicked, this, &CConnectPage::disconnectRequested);
-    connect(ui.selfCheckButton, &QPushButton::clicked, this, &CConnectPage::selfCheckRequested);
-    connect(ui.restartButton, &QPushButton::clicked, this, &CConnectPage::restartRequested);
-    connect(ui.telnetButton, &QPushButton::clicked, this, &CConnectPage::telnetRequested);
-    connect(ui.rpcapButton, &QPushButton::clicked, this, &CConnectPage::rpcapRequested);
+    connect(ui.ipv4Address, &QLineEdit::returnPressed, this, &ConnectPage::connectRequested);
+    connect(ui.ipv6Address, &QLineEdit::returnPressed, this, &ConnectPage::connectRequested);
+    connect(ui.systemPassword, &QLineEdit::returnPressed, this, &ConnectPage::connectRequested);
+    connect(ui.disconnectButton, &QPushButton::clicked, this, &ConnectPage::disconnectRequested);
+    connect(ui.selfCheckButton, &QPushButton::clicked, this, &ConnectPage::selfCheckRequested);
+    connect(ui.restartButton, &QPushButton::clicked, this, &ConnectPage::restartRequested);
+    connect(ui.telnetButton, &QPushButton::clicked, this, &ConnectPage::telnetRequested);
+    connect(ui.rpcapButton, &QPushButton::clicked, this, &ConnectPage::rpcapRequested);
     setConnectedLook(false);
 }
 
-void CConnectPage::applySettings()
+void ConnectPage::applySettings()
 {
     const app::ToolSettings& s = m_app.settings;
     ui.ipv4Address->setText(s.initIp.isEmpty() ? QStringLiteral("0.0.0.0") : s.initIp);
@@ -37,7 +37,7 @@ void CConnectPage::applySettings()
     ui.systemPassword->setText(s.sysPwd);
 }
 
-void CConnectPage::chooseFamily(int family)
+void ConnectPage::chooseFamily(int family)
 {
     ui.ipv4Radio->setChecked(family == 0);
     ui.ipv6Radio->setChecked(family == 1);
@@ -45,12 +45,12 @@ void CConnectPage::chooseFamily(int family)
     ui.ipv6Address->setEnabled(family == 1);
 }
 
-QString CConnectPage::address() const
+QString ConnectPage::address() const
 {
     return family() == 0 ? ui.ipv4Address->text().trimmed() : ui.ipv6Address->text().trimmed();
 }
 
-void CConnectPage::setConnectedLook(bool connected)
+void ConnectPage::setConnectedLook(bool connected)
 {
     for (QWidget* w :
         {static_cast<QWidget*>(ui.ipv4Radio), static_cast<QWidget*>(ui.ipv6Radio), static_cast<QWidget*>(ui.systemPassword)})
@@ -61,14 +61,14 @@ void CConnectPage::setConnectedLook(bool connected)
         w->setEnabled(connected);
 }
 
-void CConnectPage::clearResults()
+void ConnectPage::clearResults()
 {
     for (QLabel* l :
         {ui.usb1Label, ui.usb2Label, ui.smartCardLabel, ui.usbCountLabel, ui.typeLabel, ui.versionLabel, ui.modeLabel})
         l->clear();
 }
 
-void CConnectPage::changeEvent(QEvent* event)
+void ConnectPage::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui.retranslateUi(this);

@@ -2,7 +2,7 @@
 // " Connect And Self Check ": address family, address and system password, the connect and
 // disconnect buttons, the session's status and STB type, the self check, restart, telnet and
 // RPCAP.
-#include "ui_CConnectPage.h"
+#include "ui_ConnectPage.h"
 
 #include <QWidget>
 
@@ -12,11 +12,11 @@ struct AppContext;
 
 namespace bw::site::ui {
 
-class CConnectPage : public QWidget {
+class ConnectPage : public QWidget {
     Q_OBJECT
 public:
-    explicit CConnectPage(app::AppContext& app, QWidget* parent = nullptr);
-    Ui::CConnectPage ui;
+    explicit ConnectPage(app::AppContext& app, QWidget* parent = nullptr);
+    Ui::ConnectPage ui;
 
     // The defaults of the settings file (read at each opening of the site window).
     void applySettings();

@@ -4,15 +4,15 @@
 // groups.
 #include "site/ui/ConfigPage.h"
 
-#include "ui_CConfigInfoVFPage.h"
+#include "ui_ImsPage.h"
 
 namespace bw::site::ui {
 
-class CConfigInfoVFPage : public ConfigPage {
+class ImsPage : public ConfigPage {
     Q_OBJECT
 public:
-    CConfigInfoVFPage(app::AppContext& app, QWidget* parent = nullptr);
-    Ui::CConfigInfoVFPage ui;
+    ImsPage(app::AppContext& app, QWidget* parent = nullptr);
+    Ui::ImsPage ui;
 
     void setConfigEnabled(bool on) override;
 

@@ -1,4 +1,4 @@
-#include "site/ui/CConfigVlanPage.h"
+#include "site/ui/VlanPage.h"
 
 #include "app/AppContext.h"
 
@@ -29,22 +29,22 @@ const Binding kRows[] = {
 
 } // namespace
 
-CConfigVlanPage::CConfigVlanPage(app::AppContext& app, QWidget* parent)
+VlanPage::VlanPage(app::AppContext& app, QWidget* parent)
     : ConfigPage(app, parent)
 {
     ui.setupUi(this);
     clearValues();
     setVlanControlsEnabled(false);
-    connect(ui.vlanSelector, &QComboBox::activated, this, &CConfigVlanPage::choose);
+    connect(ui.vlanSelector, &QComboBox::activated, this, &VlanPage::choose);
 }
 
 // The IDs and priorities belong to the page only while VLAN is open.
-std::span<const Binding> CConfigVlanPage::bindings() const
+std::span<const Binding> VlanPage::bindings() const
 {
     return m_app.store.flags.VlanOn == 1 ? std::span<const Binding>(kRows) : std::span<const Binding>();
 }
 
-void CConfigVlanPage::clearValues()
+void VlanPage::clearValues()
 {
     for (QLineEdit* id : ui.vlanGroup->findChildren<QLineEdit*>())
         id->clear();
@@ -52,19 +52,19 @@ void CConfigVlanPage::clearValues()
         priority->setCurrentIndex(0);
 }
 
-void CConfigVlanPage::setVlanControlsEnabled(bool on)
+void VlanPage::setVlanControlsEnabled(bool on)
 {
     ui.vlanGroup->setEnabled(on && m_pageEnabled);
 }
 
-void CConfigVlanPage::setConfigEnabled(bool on)
+void VlanPage::setConfigEnabled(bool on)
 {
     m_pageEnabled = on;
     ui.selectorGroup->setEnabled(on);
     setVlanControlsEnabled(on && ui.vlanSelector->currentIndex() == Open);
 }
 
-void CConfigVlanPage::choose(int selector)
+void VlanPage::choose(int selector)
 {
     auto& flags = store().flags;
     ui.vlanSelector->setCurrentIndex(selector);
@@ -78,7 +78,7 @@ void CConfigVlanPage::choose(int selector)
     clearValues();
 }
 
-void CConfigVlanPage::showRules()
+void VlanPage::showRules()
 {
     const auto& flags = store().flags;
     if (flags.VlanOn == 1) {
@@ -90,12 +90,12 @@ void CConfigVlanPage::showRules()
     setVlanControlsEnabled(flags.VlanOn == 1);
 }
 
-void CConfigVlanPage::collectRules()
+void VlanPage::collectRules()
 {
     store().activeBasic().setInteger("VLanSupplier", qMax(0, ui.vlanSelector->currentIndex()));
 }
 
-void CConfigVlanPage::retranslate()
+void VlanPage::retranslate()
 {
     ui.retranslateUi(this);
 }

@@ -3,15 +3,15 @@
 // (country -> province -> operator) and the DCP / ACP switches.
 #include "site/ui/ConfigPage.h"
 
-#include "ui_CConfigInfoSpecialPage.h"
+#include "ui_CharacterPage.h"
 
 namespace bw::site::ui {
 
-class CConfigInfoSpecialPage : public ConfigPage {
+class CharacterPage : public ConfigPage {
     Q_OBJECT
 public:
-    CConfigInfoSpecialPage(app::AppContext& app, QWidget* parent = nullptr);
-    Ui::CConfigInfoSpecialPage ui;
+    CharacterPage(app::AppContext& app, QWidget* parent = nullptr);
+    Ui::CharacterPage ui;
 
     // The cascade: a country refills the provinces (China only) and the operators.
     void chooseCountry(int country);

@@ -1,13 +1,13 @@
-#include "site/ui/CStbCfgSheet.h"
+#include "site/ui/SiteSheet.h"
 
 #include "app/AppContext.h"
-#include "site/ui/CConfigInfoDRMPage.h"
-#include "site/ui/CConfigInfoPage.h"
-#include "site/ui/CConfigInfoSpecialPage.h"
-#include "site/ui/CConfigInfoVFPage.h"
-#include "site/ui/CConfigInfoWlanPage.h"
-#include "site/ui/CConfigVlanPage.h"
-#include "site/ui/CConnectPage.h"
+#include "site/ui/DrmPage.h"
+#include "site/ui/BasicPage.h"
+#include "site/ui/CharacterPage.h"
+#include "site/ui/ImsPage.h"
+#include "site/ui/WlanPage.h"
+#include "site/ui/VlanPage.h"
+#include "site/ui/ConnectPage.h"
 #include "site/ui/SiteController.h"
 #include "site/ui/SiteUiTexts.h"
 
@@ -29,18 +29,18 @@ QWidget* scrollable(QWidget* page)
 
 } // namespace
 
-CStbCfgSheet::CStbCfgSheet(app::AppContext& app, QWidget* parent)
+SiteSheet::SiteSheet(app::AppContext& app, QWidget* parent)
     : QTabWidget(parent)
     , m_app(app)
-    , m_connect(new CConnectPage(app))
-    , m_basic(new CConfigInfoPage(app))
-    , m_character(new CConfigInfoSpecialPage(app))
-    , m_wlan(new CConfigInfoWlanPage(app))
-    , m_vlan(new CConfigVlanPage(app))
-    , m_drm(new CConfigInfoDRMPage(app))
-    , m_ims(new CConfigInfoVFPage(app))
+    , m_connect(new ConnectPage(app))
+    , m_basic(new BasicPage(app))
+    , m_character(new CharacterPage(app))
+    , m_wlan(new WlanPage(app))
+    , m_vlan(new VlanPage(app))
+    , m_drm(new DrmPage(app))
+    , m_ims(new ImsPage(app))
 {
-    setObjectName(QStringLiteral("CStbCfgSheet"));
+    setObjectName(QStringLiteral("SiteSheet"));
     m_pages = {m_connect, m_basic, m_character, m_wlan, m_vlan, m_drm, m_ims};
     m_configPages = {m_basic, m_character, m_wlan, m_vlan, m_drm, m_ims};
     for (QWidget* page : m_pages)
@@ -50,18 +50,18 @@ CStbCfgSheet::CStbCfgSheet(app::AppContext& app, QWidget* parent)
 }
 
 // The controller ends its session while the pages it reports to still exist.
-CStbCfgSheet::~CStbCfgSheet()
+SiteSheet::~SiteSheet()
 {
     delete m_controller;
 }
 
-void CStbCfgSheet::showAll()
+void SiteSheet::showAll()
 {
     for (ConfigPage* page : m_configPages)
         page->showRecords();
 }
 
-bool CStbCfgSheet::collectAll()
+bool SiteSheet::collectAll()
 {
     config::ConfigStore& store = m_app.store;
     // A new provider selects another layout: it starts from the common block edited so far.
@@ -87,20 +87,20 @@ bool CStbCfgSheet::collectAll()
     return true;
 }
 
-void CStbCfgSheet::setConfigEnabled(bool on)
+void SiteSheet::setConfigEnabled(bool on)
 {
     for (ConfigPage* page : m_configPages)
         page->setConfigEnabled(on);
 }
 
-void CStbCfgSheet::changeEvent(QEvent* event)
+void SiteSheet::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         relabel();
     QTabWidget::changeEvent(event);
 }
 
-void CStbCfgSheet::relabel()
+void SiteSheet::relabel()
 {
     for (int i = 0; i < kPageCount; ++i)
         setTabText(i, siteText(kTabCaptions[i]));

@@ -3,17 +3,17 @@
 // the seven VLAN IDs with their priorities.
 #include "site/ui/ConfigPage.h"
 
-#include "ui_CConfigVlanPage.h"
+#include "ui_VlanPage.h"
 
 namespace bw::site::ui {
 
-class CConfigVlanPage : public ConfigPage {
+class VlanPage : public ConfigPage {
     Q_OBJECT
 public:
     enum Selector { Default = 0, Open = 1, Close = 2 };
 
-    CConfigVlanPage(app::AppContext& app, QWidget* parent = nullptr);
-    Ui::CConfigVlanPage ui;
+    VlanPage(app::AppContext& app, QWidget* parent = nullptr);
+    Ui::VlanPage ui;
 
     // The user's choice in the selector: sets VlanMode/VlanOn, enables or clears the controls;
     // "Open" asks for the VLAN record (vlanReadRequested).

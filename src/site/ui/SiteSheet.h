@@ -12,33 +12,33 @@ struct AppContext;
 namespace bw::site::ui {
 
 class ConfigPage;
-class CConnectPage;
-class CConfigInfoPage;
-class CConfigInfoSpecialPage;
-class CConfigInfoWlanPage;
-class CConfigVlanPage;
-class CConfigInfoDRMPage;
-class CConfigInfoVFPage;
+class ConnectPage;
+class BasicPage;
+class CharacterPage;
+class WlanPage;
+class VlanPage;
+class DrmPage;
+class ImsPage;
 class SiteController;
 
-class CStbCfgSheet : public QTabWidget {
+class SiteSheet : public QTabWidget {
     Q_OBJECT
 public:
-    explicit CStbCfgSheet(app::AppContext& app, QWidget* parent = nullptr);
-    ~CStbCfgSheet() override;
+    explicit SiteSheet(app::AppContext& app, QWidget* parent = nullptr);
+    ~SiteSheet() override;
 
     static constexpr int kPageCount = 7;
     // The seven page objects in tab order (the language change reaches each of them).
     const std::array<QWidget*, kPageCount>& pages() const { return m_pages; }
     const std::array<ConfigPage*, 6>& configPages() const { return m_configPages; }
 
-    CConnectPage* connectPage() const { return m_connect; }
-    CConfigInfoPage* basicPage() const { return m_basic; }
-    CConfigInfoSpecialPage* characterPage() const { return m_character; }
-    CConfigInfoWlanPage* wlanPage() const { return m_wlan; }
-    CConfigVlanPage* vlanPage() const { return m_vlan; }
-    CConfigInfoDRMPage* drmPage() const { return m_drm; }
-    CConfigInfoVFPage* imsPage() const { return m_ims; }
+    ConnectPage* connectPage() const { return m_connect; }
+    BasicPage* basicPage() const { return m_basic; }
+    CharacterPage* characterPage() const { return m_character; }
+    WlanPage* wlanPage() const { return m_wlan; }
+    VlanPage* vlanPage() const { return m_vlan; }
+    DrmPage* drmPage() const { return m_drm; }
+    ImsPage* imsPage() const { return m_ims; }
     SiteController* controller() const { return m_controller; }
 
     // Records -> every page.
@@ -54,13 +54,13 @@ private:
     void relabel();
 
     app::AppContext& m_app;
-    CConnectPage* m_connect;
-    CConfigInfoPage* m_basic;
-    CConfigInfoSpecialPage* m_character;
-    CConfigInfoWlanPage* m_wlan;
-    CConfigVlanPage* m_vlan;
-    CConfigInfoDRMPage* m_drm;
-    CConfigInfoVFPage* m_ims;
+    ConnectPage* m_connect;
+    BasicPage* m_basic;
+    CharacterPage* m_character;
+    WlanPage* m_wlan;
+    VlanPage* m_vlan;
+    DrmPage* m_drm;
+    ImsPage* m_ims;
     SiteController* m_controller;
     std::array<QWidget*, kPageCount> m_pages {};
     std::array<ConfigPage*, 6> m_configPages {};
