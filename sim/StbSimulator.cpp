@@ -159,7 +159,8 @@ void StbSimulator::stop()
         ::close(fd);
     m_listenFds.clear();
     for (int& fd : m_wakePipe) {
-        bw::net::closeSocket(fd);
+        if (fd >= 0)
+            ::close(fd);
         fd = -1;
     }
 }

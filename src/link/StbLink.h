@@ -2,6 +2,7 @@
 // Client end of one TCP connection to an STB service: 8-byte command headers with optional
 // bodies, plain or inside cipher envelopes once the session has switched encryption on.
 #include "link/LinkContext.h"
+#include "link/Socket.h"
 
 #include <array>
 #include <atomic>
@@ -51,37 +52,40 @@ public:
     const CommandHeader* ReceiveHeader(int timeoutSeconds = 0);
     const CommandHeader* ReceiveHeader(std::chrono::milliseconds wait);
 
-    // Fills exactly `size` bytes of `buffer`; each wait lasts at most `timeoutSeconds`
-    // (0: the default of 20 s). Returns 0 or -1.
+    // Fills exactly `size` bytes of `buffer` within `timeoutSeconds` (0: the default of 20 s)
+    // for the whole piece, plus pieceAllowance(size) for large bodies. Returns 0 or -1.
     int Receive(void* buffer, size_t size, int timeoutSeconds = 0);
     int Receive(void* buffer, size_t size, std::chrono::milliseconds wait);
 
-    bool isOpen() const { return m_socket.load() >= 0; }
+    // What a receive of `size` bytes may take beyond its stated limit.
+    static std::chrono::milliseconds pieceAllowance(size_t size);
+
+    bool isOpen() const { return m_socket.load() != net::kNoSocket; }
     bool isEncrypted() const { return m_encrypted.load() != 0; }
     void setEncrypted(bool on) { m_encrypted = on ? 1 : 0; }
     LinkContext& context() const { return m_ctx; }
 
     // Takes over an already connected socket (simulated peers, fuzzing).
-    void adoptSocket(int fd);
+    void adoptSocket(net::SocketHandle socket);
 
 private:
     std::chrono::milliseconds waitFor(int timeoutSeconds) const;
-    int receivePlain(uint8_t* buffer, size_t size, std::chrono::milliseconds wait);
-    int receiveEnciphered(uint8_t* buffer, size_t size, std::chrono::milliseconds wait);
-    int receiveExactly(int fd, uint8_t* buffer, size_t size, std::chrono::milliseconds wait);
+    int receivePlain(uint8_t* buffer, size_t size, net::Deadline deadline);
+    int receiveEnciphered(uint8_t* buffer, size_t size, net::Deadline deadline);
+    int receiveExactly(net::SocketHandle socket, uint8_t* buffer, size_t size, net::Deadline deadline);
     // Reads what the socket has into the receive buffer; waits only when nothing is there.
-    bool fillReceiveBuffer(int fd, std::chrono::milliseconds wait);
+    bool fillReceiveBuffer(net::SocketHandle socket, net::Deadline deadline);
     void dropReceiveBuffer() { m_rxStart = m_rxEnd = 0; }
 
     LinkContext& m_ctx;
-    std::atomic<int> m_encrypted{0};
-    std::atomic<int> m_socket{-1};
+    std::atomic<int> m_encrypted {0};
+    std::atomic<net::SocketHandle> m_socket {net::kNoSocket};
     // Staging area of the outgoing header; after ReceiveHeader the raw response header, whose
     // padding bytes the next command carries.
-    std::array<uint8_t, kHeaderSize> m_headerArea{};
+    std::array<uint8_t, kHeaderSize> m_headerArea {};
     CommandHeader m_header;
     // Bytes received but not yet handed out: one recv often brings a header and its body.
-    std::array<uint8_t, 16384> m_rx{};
+    std::array<uint8_t, 16384> m_rx {};
     size_t m_rxStart = 0;
     size_t m_rxEnd = 0;
 };
