@@ -226,9 +226,9 @@ Reservation KeyStore::reserve(const QString& rawMac)
     QSqlQuery* claim = prepared(m_dialect.claimFreeRow(m_idColumn));
     if (!claim)
         return r;
-    claim->bindValue(0, mac);
-    claim->bindValue(1, uncertainMark(mac));
-    claim->bindValue(2, now());
+    claim->bindValue(QStringLiteral(":mac"), mac);
+    claim->bindValue(QStringLiteral(":mark"), uncertainMark(mac));
+    claim->bindValue(QStringLiteral(":at"), now());
     if (!claim->exec()) {
         // Another station took a key for this MAC at the same instant: the index refused ours.
         if (m_dialect.isUniqueViolation(claim->lastError())) {

@@ -136,26 +136,25 @@ QString SqlDialect::macHeld() const
 
 QString SqlDialect::claimFreeRow(const QString& id) const
 {
-    // Parameters, in order: the MAC, its in-doubt mark, the time. A MAC that holds a key, or
-    // whose key is in doubt, gets none.
+    // Named values :mac, :mark (the MAC's in-doubt mark) and :at (the time). A MAC that holds
+    // a key, or whose key is in doubt, gets none. The values stand in the look-ups themselves
+    // so that the MacAddr index serves them in a plan made once for every call.
     switch (engine) {
     case Engine::Sqlite: // one statement holds the write lock from look-up to update
-        return QStringLiteral("WITH h(mac, mark, at) AS (SELECT ?, ?, ?) "
-                              "UPDATE KeyTable SET MacAddr = (SELECT mac FROM h), KeyInStbTime = (SELECT at FROM h) WHERE %1 = "
+        return QStringLiteral("UPDATE KeyTable SET MacAddr = :mac, KeyInStbTime = :at WHERE %1 = "
                               "(SELECT %1 FROM KeyTable WHERE %2 AND NOT EXISTS "
-                              "(SELECT 1 FROM KeyTable x, h WHERE x.MacAddr IN (h.mac, h.mark)) ORDER BY %1 LIMIT 1) "
+                              "(SELECT 1 FROM KeyTable x WHERE x.MacAddr IN (:mac, :mark)) ORDER BY %1 LIMIT 1) "
                               "RETURNING %1, HdcpKey")
             .arg(id, freeRow());
     case Engine::Postgres: // rows another station has locked are passed over, not waited for
-        return QStringLiteral("WITH h AS (SELECT CAST(? AS TEXT) AS mac, CAST(? AS TEXT) AS mark, CAST(? AS TEXT) AS at), "
-                              "c AS (SELECT %1 FROM KeyTable WHERE %2 AND NOT EXISTS "
-                              "(SELECT 1 FROM KeyTable x, h WHERE x.MacAddr IN (h.mac, h.mark)) "
+        return QStringLiteral("WITH c AS (SELECT %1 FROM KeyTable WHERE %2 AND NOT EXISTS "
+                              "(SELECT 1 FROM KeyTable x WHERE x.MacAddr IN (CAST(:mac AS TEXT), CAST(:mark AS TEXT))) "
                               "ORDER BY %1 LIMIT 1 FOR UPDATE SKIP LOCKED) "
-                              "UPDATE KeyTable k SET MacAddr = h.mac, KeyInStbTime = h.at FROM c, h WHERE k.%1 = c.%1 "
-                              "RETURNING k.%1, k.HdcpKey")
+                              "UPDATE KeyTable k SET MacAddr = CAST(:mac AS TEXT), KeyInStbTime = CAST(:at AS TEXT) "
+                              "FROM c WHERE k.%1 = c.%1 RETURNING k.%1, k.HdcpKey")
             .arg(id, freeRow());
     case Engine::SqlServer:
-        return QStringLiteral("DECLARE @mac VARCHAR(64) = ?, @mark VARCHAR(64) = ?, @at VARCHAR(19) = ?; "
+        return QStringLiteral("DECLARE @mac VARCHAR(64) = :mac, @mark VARCHAR(64) = :mark, @at VARCHAR(19) = :at; "
                               "WITH c AS (SELECT TOP (1) %1, HdcpKey, MacAddr, KeyInStbTime FROM KeyTable "
                               "WITH (UPDLOCK, ROWLOCK, READPAST) WHERE %2 AND NOT EXISTS "
                               "(SELECT 1 FROM KeyTable x WHERE x.MacAddr IN (@mac, @mark)) ORDER BY %1) "

@@ -30,8 +30,8 @@ struct SqlDialect {
     QString usableKey() const;
     QString freeRow() const;
     QString macHeld() const; // MacAddr of the rows whose MacAddr is one of (?, ?)
-    // Takes the first free row for (MAC, in-doubt mark, time) in one statement, unless some row
-    // holds the MAC or its mark; returns (id, HdcpKey) of the row taken.
+    // Takes the first free row for :mac at :at in one statement, unless some row holds the MAC
+    // or its in-doubt :mark; returns (id, HdcpKey) of the row taken.
     QString claimFreeRow(const QString& idColumn) const;
     QString keysIn(int count) const; // HdcpKey of the rows whose key is one of `count` values
     QString insertKeys(int count) const; // `count` rows of (HdcpKey, Place, Comment, KeyInDbTime)
