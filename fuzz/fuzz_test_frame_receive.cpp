@@ -31,8 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         ::shutdown(fds[1], SHUT_WR);
         uint8_t sink[256];
-        while (::recv(fds[1], sink, sizeof sink, 0) > 0) {
-        }
+        while (::recv(fds[1], sink, sizeof sink, 0) > 0) { }
         ::close(fds[1]);
     });
 

@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -60,7 +61,10 @@ BoardTestService::BoardTestService(SimBoardTest config)
 {
 }
 
-BoardTestService::~BoardTestService() { stop(); }
+BoardTestService::~BoardTestService()
+{
+    stop();
+}
 
 SimBoardTest BoardTestService::config()
 {
@@ -135,6 +139,9 @@ void BoardTestService::loop()
         if (fds[2].revents & POLLIN) {
             const int fd = ::accept(m_listenFd, nullptr, nullptr);
             if (fd >= 0) {
+                // Key-by-key replies go out one frame at a time; do not hold them back.
+                const int one = 1;
+                ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
                 m_conns.push_back(Connection {fd});
                 ++m_accepted;
             }
@@ -255,7 +262,8 @@ bool BoardTestService::onFrame(Connection& conn, const TestFrame& f)
     const std::vector<BoardReply> script = it == cfg.items.end() ? std::vector<BoardReply> {BoardReply::Pass} : it->second;
     auto statusOf = [](BoardReply r) {
         return r == BoardReply::Fail ? frame::kStatusFailed
-                                     : r == BoardReply::Wrong ? frame::kStatusWrongCommand : frame::kStatusPassed;
+            : r == BoardReply::Wrong ? frame::kStatusWrongCommand
+                                     : frame::kStatusPassed;
     };
     if (code == frame::kCodePanelKeys && script.size() > 1) {
         // Key by key: one reply per entry.

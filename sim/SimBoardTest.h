@@ -13,27 +13,27 @@ namespace stbsim {
 
 // One scripted reply to a test request.
 enum class BoardReply {
-    Pass,        // status 0x55
-    Fail,        // status 0xAA (for the LED test: the LED device could not be opened)
-    Wrong,       // status 0xFF
-    Drop,        // close the test link instead of answering
+    Pass, // status 0x55
+    Fail, // status 0xAA (for the LED test: the LED device could not be opened)
+    Wrong, // status 0xFF
+    Drop, // close the test link instead of answering
     BadChecksum, // a 0x55 reply whose checksum is off by one
-    Silent,      // no answer (the tool's reply wait runs out)
+    Silent, // no answer (the tool's reply wait runs out)
 };
 
 enum class StartReply {
-    Answer,       // code 23, byte 3 = 1, from the service's own address
-    Never,        // datagrams are read and never answered
-    WrongCode,    // the reply carries code 22
+    Answer, // code 23, byte 3 = 1, from the service's own address
+    Never, // datagrams are read and never answered
+    WrongCode, // the reply carries code 22
     OtherAddress, // the right reply, sent from another loopback address
 };
 
 struct SimBoardTest {
     std::string stbId = "SIMSTB0000000001";
-    uint8_t session = 0x5A;      // the session byte sent after the ID
+    uint8_t session = 0x5A; // the session byte sent after the ID
     StartReply startReply = StartReply::Answer;
-    int startAfter = 1;          // answer the Nth start datagram (and every one after it)
-    int dropAfterFrames = 0;     // close the test link after the Nth frame received (0: never)
+    int startAfter = 1; // answer the Nth start datagram (and every one after it)
+    int dropAfterFrames = 0; // close the test link after the Nth frame received (0: never)
     // Replies by test code: one entry per reply frame; the panel key test's key-by-key run
     // sends every entry in turn. Codes without a script pass.
     std::map<uint8_t, std::vector<BoardReply>> items;

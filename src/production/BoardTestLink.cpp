@@ -17,7 +17,10 @@ BoardTestLink::BoardTestLink(TestLinkTimings timings)
     m_ctx.defaultWait = m_timings.replyWait;
 }
 
-BoardTestLink::~BoardTestLink() { Close(); }
+BoardTestLink::~BoardTestLink()
+{
+    Close();
+}
 
 bool BoardTestLink::Start(const std::string& address, uint16_t udpPort, Clock& clock)
 {
@@ -58,8 +61,7 @@ bool BoardTestLink::listenForStartReply(int fd, const std::string& address)
         TestFrame reply {};
         sockaddr_in from {};
         socklen_t fromLen = sizeof from;
-        const ssize_t n
-            = ::recvfrom(fd, reply.data(), reply.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &fromLen);
+        const ssize_t n = ::recvfrom(fd, reply.data(), reply.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &fromLen);
         if (n == ssize_t(kTestFrameSize) && from.sin_family == AF_INET && from.sin_addr.s_addr == expected.s_addr
             && isStartReply(reply))
             return true;
@@ -75,7 +77,10 @@ int BoardTestLink::Connect(const std::string& address, uint16_t tcpPort)
     return m_link.Connect(address, tcpPort);
 }
 
-void BoardTestLink::Close() { m_link.Close(); }
+void BoardTestLink::Close()
+{
+    m_link.Close();
+}
 
 void BoardTestLink::adoptSocket(int fd)
 {

@@ -26,9 +26,9 @@ struct TestLinkTimings {
     // After each datagram the station listens this long (real time) before the next wait.
     std::chrono::milliseconds startListen {50};
     std::chrono::milliseconds connectWait {std::chrono::seconds(5)};
-    std::chrono::milliseconds replyWait {std::chrono::seconds(20)};   // one reply of an item
-    std::chrono::milliseconds diskWait {std::chrono::minutes(5)};     // the hard disk test may repair the disk
-    std::chrono::milliseconds keyWait {std::chrono::seconds(60)};     // the operator presses the next key
+    std::chrono::milliseconds replyWait {std::chrono::seconds(20)}; // one reply of an item
+    std::chrono::milliseconds diskWait {std::chrono::minutes(5)}; // the hard disk test may repair the disk
+    std::chrono::milliseconds keyWait {std::chrono::seconds(60)}; // the operator presses the next key
 };
 
 enum class ReplyResult {
@@ -40,7 +40,7 @@ enum class ReplyResult {
 // What the key-by-key panel test reported.
 struct KeyRun {
     ReplyResult result = ReplyResult::Ok;
-    int passedKeys = 0;        // keys recognised before the sequence ended
+    int passedKeys = 0; // keys recognised before the sequence ended
     bool wrongCommand = false; // a 0xFF reply
 };
 

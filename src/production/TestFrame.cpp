@@ -18,7 +18,10 @@ uint8_t frameChecksum(const TestFrame& frame)
     return sum;
 }
 
-void sealFrame(TestFrame& frame) { frame[46] = frameChecksum(frame); }
+void sealFrame(TestFrame& frame)
+{
+    frame[46] = frameChecksum(frame);
+}
 
 TestFrame buildRequest(uint8_t session, uint8_t code, uint8_t parameter)
 {

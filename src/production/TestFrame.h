@@ -14,7 +14,7 @@ namespace bw::production {
 inline constexpr size_t kTestFrameSize = 48;
 inline constexpr uint8_t kFrameFlag = 0x7E;
 inline constexpr uint8_t kInitialSession = 0x03; // until the STB ID has been read
-inline constexpr uint8_t kUnused = 0xFF;         // parameter and data bytes of a request
+inline constexpr uint8_t kUnused = 0xFF; // parameter and data bytes of a request
 
 // Reply status values (byte 3); the same two values carry an operator's verdict.
 inline constexpr uint8_t kStatusPassed = 0x55;
@@ -52,10 +52,10 @@ TestFrame verdictFrame(const TestFrame& request, bool passed);
 
 enum class FrameFault {
     None,
-    Flags,    // byte 0 or 47 is not 0x7E
+    Flags, // byte 0 or 47 is not 0x7E
     Checksum, // byte 46 is not the XOR of bytes 1-45
-    Code,     // the reply answers another test code
-    Session,  // the reply carries another session byte
+    Code, // the reply answers another test code
+    Session, // the reply carries another session byte
 };
 // Checks a reply to a request of `code` on a link whose session byte is `session`.
 FrameFault checkReply(const TestFrame& reply, uint8_t code, uint8_t session);

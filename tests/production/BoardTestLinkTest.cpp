@@ -1,6 +1,6 @@
 // The board-test link against the simulated box's board-test service on loopback.
-#include "BoardTestService.h"
 #include "production/BoardTestLink.h"
+#include "BoardTestService.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +24,7 @@ protected:
         t.replyWait = t.keyWait = t.diskWait = 1s;
         return t;
     }
-    void connect()
-    {
-        ASSERT_EQ(link.Connect("127.0.0.1", service->tcpPort()), 0);
-    }
+    void connect() { ASSERT_EQ(link.Connect("127.0.0.1", service->tcpPort()), 0); }
     std::unique_ptr<stbsim::BoardTestService> service;
     BoardTestLink link {fast()};
     bw::FastClock clock;
@@ -51,8 +48,7 @@ TEST_F(BoardTestLinkTest, StartRefusedAfterTheLastWait)
         const char* name;
         stbsim::StartReply reply;
     };
-    for (const Case& c : {Case {"never answered", stbsim::StartReply::Never},
-             Case {"wrong code", stbsim::StartReply::WrongCode},
+    for (const Case& c : {Case {"never answered", stbsim::StartReply::Never}, Case {"wrong code", stbsim::StartReply::WrongCode},
              Case {"from another address", stbsim::StartReply::OtherAddress}}) {
         stbsim::SimBoardTest cfg;
         cfg.startReply = c.reply;
