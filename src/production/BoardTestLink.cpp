@@ -2,11 +2,6 @@
 
 #include "link/Socket.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace bw::production {
 
 BoardTestLink::BoardTestLink(TestLinkTimings timings)
@@ -25,47 +20,41 @@ BoardTestLink::~BoardTestLink()
 bool BoardTestLink::Start(const std::string& address, uint16_t udpPort, Clock& clock)
 {
     m_startSent = 0;
-    sockaddr_in to {};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(udpPort);
-    if (::inet_pton(AF_INET, address.c_str(), &to.sin_addr) != 1)
+    net::Endpoint box;
+    if (!net::resolve(address, udpPort, net::Family::V4, net::Lookup::NumericOnly, box))
         return false;
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (fd < 0)
+    const net::SocketHandle socket = net::openDatagram(net::Family::V4);
+    if (socket == net::kNoSocket)
         return false;
     const TestFrame datagram = buildRequest(kInitialSession, kCodeStart);
     bool started = false;
     for (const auto delay : m_timings.startDelays) {
         clock.pause(delay);
-        if (::sendto(fd, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) < 0)
+        if (!net::sendDatagram(socket, box, datagram.data(), datagram.size()))
             continue; // a send that fails now may pass after the next wait
         ++m_startSent;
-        if (listenForStartReply(fd, address)) {
+        if (listenForStartReply(socket, box)) {
             started = true;
             break;
         }
     }
-    ::close(fd);
+    net::closeSocket(socket);
     return started;
 }
 
-bool BoardTestLink::listenForStartReply(int fd, const std::string& address)
+bool BoardTestLink::listenForStartReply(net::SocketHandle socket, const net::Endpoint& box)
 {
-    in_addr expected {};
-    ::inet_pton(AF_INET, address.c_str(), &expected);
-    const auto deadline = std::chrono::steady_clock::now() + m_timings.startListen;
+    const net::Deadline deadline = net::deadlineAfter(m_timings.startListen);
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (net::waitReadable(fd, std::max(left, std::chrono::milliseconds(0))) != net::WaitResult::Ready)
-            return false;
         TestFrame reply {};
-        sockaddr_in from {};
-        socklen_t fromLen = sizeof from;
-        const ssize_t n = ::recvfrom(fd, reply.data(), reply.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &fromLen);
-        if (n == ssize_t(kTestFrameSize) && from.sin_family == AF_INET && from.sin_addr.s_addr == expected.s_addr
-            && isStartReply(reply))
+        net::Endpoint from;
+        const net::Received r = net::receiveDatagram(socket, reply.data(), reply.size(), deadline, &from);
+        if (r.status != net::ReceiveStatus::Data)
+            return false;
+        if (r.bytes == kTestFrameSize && net::sameHost(from, box) && isStartReply(reply))
             return true;
-        if (left.count() <= 0)
+        // A stream of other datagrams cannot keep the listening going.
+        if (std::chrono::steady_clock::now() >= deadline)
             return false;
     }
 }
@@ -82,10 +71,10 @@ void BoardTestLink::Close()
     m_link.Close();
 }
 
-void BoardTestLink::adoptSocket(int fd)
+void BoardTestLink::adoptSocket(net::SocketHandle socket)
 {
     m_session = kInitialSession;
-    m_link.adoptSocket(fd);
+    m_link.adoptSocket(socket);
 }
 
 bool BoardTestLink::Send(const TestFrame& frame)

@@ -63,7 +63,7 @@ public:
     int Connect(const std::string& address, uint16_t tcpPort);
     void Close();
     bool isOpen() const { return m_link.isOpen(); }
-    void adoptSocket(int fd); // an already connected peer (fuzzing)
+    void adoptSocket(net::SocketHandle socket); // an already connected peer (fuzzing)
 
     uint8_t session() const { return m_session; }
     FrameFault lastFault() const { return m_lastFault; }
@@ -84,7 +84,7 @@ public:
     KeyRun ReadKeys(int keys);
 
 private:
-    bool listenForStartReply(int fd, const std::string& address);
+    bool listenForStartReply(net::SocketHandle socket, const net::Endpoint& box);
 
     TestLinkTimings m_timings;
     link::LinkContext m_ctx;

@@ -1,10 +1,11 @@
 // A console program over the Windows build of the link: connects to an STB service, probes
-// it, and sends a board-test start datagram. Built by scripts/windows-check so that every
+// it, and starts its board-test service by datagram. Built by scripts/windows-check so that every
 // symbol the link needs from Winsock is resolved at link time.
 #include "link/CommandCatalogue.h"
 #include "link/LinkContext.h"
 #include "link/Socket.h"
 #include "link/StbLink.h"
+#include "production/BoardTestLink.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -30,13 +31,9 @@ int main(int argc, char** argv)
         return 1;
     link.Close();
 
-    const bw::net::SocketHandle udp = bw::net::openDatagram(bw::net::Family::V4);
-    bw::net::Endpoint boardTest;
-    const uint8_t start[4] = {0, 23, 0, 0};
-    const bool sent = udp != bw::net::kNoSocket
-        && bw::net::resolve(address, 10045, bw::net::Family::V4, bw::net::Lookup::NumericOnly, boardTest)
-        && bw::net::sendDatagram(udp, boardTest, start, sizeof start);
-    bw::net::closeSocket(udp);
-    std::printf("start datagram %s\n", sent ? "sent" : "not sent");
+    bw::SystemClock clock;
+    bw::production::BoardTestLink boardTest;
+    const bool started = boardTest.Start(address, bw::production::kBoardStartPort, clock);
+    std::printf("board test %s\n", started ? "started" : "not started");
     return 0;
 }
