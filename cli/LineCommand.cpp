@@ -1,5 +1,7 @@
 #include "LineCommand.h"
 
+#include "LineConfigureCommand.h"
+
 #include "common/Gbk.h"
 #include "production/MacText.h"
 #include "production/ProcessConfig.h"
@@ -27,6 +29,12 @@ const char* kUsage =
     "  next-mac MAC\n"
     "  station-order --process-cfg FILE --station N [--log ProcessLog.txt] [--control-ft] [--dir DIR]\n"
     "      may this station work on the box whose process log is given?\n"
+    "  configure --ini LINE.ini --ip ADDR --sn SN [--mac MAC] [--mac2 MAC] [--box-ip ADDR]\n"
+    "           [--sn-mode general|fixed|order] [--continuity] [--double-mac] [--sn-record FILE]\n"
+    "           [--format] [--hdcp [--db DB]] [--yes] [--password DIGITS] [--port N] [--json]\n"
+    "      configures one box as the configuration station does\n"
+    "  upgrade-mtd --ip ADDR --password DIGITS --url URL --partition N --upgrade-password P\n"
+    "  upgrade-info --ip ADDR --password DIGITS [-o FILE]\n"
     "  options of every command: --line-data FILE (default: linedata.txt beside the settings\n"
     "  file, else the compiled-in line data); TYPE is the STB's type reply\n";
 
@@ -214,6 +222,12 @@ int runLine(CliContext& ctx)
         return nextMac(ctx, args);
     if (command == QLatin1String("station-order"))
         return stationOrder(ctx, args);
+    if (command == QLatin1String("configure"))
+        return runLineConfigure(ctx, args);
+    if (command == QLatin1String("upgrade-mtd"))
+        return runLineUpgradeMtd(ctx, args);
+    if (command == QLatin1String("upgrade-info"))
+        return runLineUpgradeInfo(ctx, args);
     return usage(ctx);
 }
 

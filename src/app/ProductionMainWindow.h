@@ -8,6 +8,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace bw::production::ui {
+class ConfigurationPage;
+}
+
 namespace bw::app {
 
 struct AppContext;
@@ -20,6 +24,7 @@ public:
 
     bool loggedIn() const { return m_loggedIn; }
     ProductionSheet* sheet() const { return m_sheet; }
+    production::ui::ConfigurationPage* configurationPage() const { return m_configurationPage; }
     QLineEdit* configFileField() const { return m_configFile; }
 
     // Opens the password dialog; true (and LoggedIn) when the password was right.
@@ -49,6 +54,7 @@ private:
     QPushButton* m_setHdcp;
     QPushButton* m_login;
     ProductionSheet* m_sheet;
+    production::ui::ConfigurationPage* m_configurationPage;
 };
 
 } // namespace bw::app
