@@ -208,6 +208,19 @@ int stationOrder(CliContext& ctx, QStringList& args)
 
 } // namespace
 
+std::optional<SnMode> snModeOption(const QString& text)
+{
+    return modeOf(text);
+}
+
+std::optional<LineData> loadLineData(CliContext& ctx, const QString& file)
+{
+    QStringList args;
+    if (!file.isEmpty())
+        args << QStringLiteral("--line-data") << file;
+    return lineData(ctx, args);
+}
+
 int runLine(CliContext& ctx)
 {
     QStringList args = ctx.args;

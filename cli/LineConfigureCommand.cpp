@@ -1,5 +1,7 @@
 #include "LineConfigureCommand.h"
 
+#include "LineCommand.h"
+
 #include "SessionOptions.h"
 #include "config/ImportExport.h"
 #include "hdcp/KeyStore.h"
@@ -39,24 +41,6 @@ const char* endName(BoxEnd e)
     return names[int(e)];
 }
 
-std::optional<LineData> loadLine(CliContext& ctx, const QString& file)
-{
-    QString error;
-    std::optional<LineData> data;
-    if (file.isEmpty()) {
-        data = LineData::load(ctx.settingsPath, &error);
-    } else {
-        QFile f(file);
-        if (f.open(QIODevice::ReadOnly))
-            data = LineData::parse(f.readAll(), &error);
-        else
-            error = f.errorString();
-    }
-    if (!data)
-        ctx.err << "line data " << (file.isEmpty() ? QStringLiteral("(default)") : file) << ": " << error << Qt::endl;
-    return data;
-}
-
 struct Options {
     QString ini, sn, mac, mac2, boxIp, mode, snRecord, db, lineData;
     bool continuity = false, doubleMac = false, format = false, hdcp = false, yes = false;
@@ -86,13 +70,7 @@ std::optional<SnMode> modeFrom(const QString& text, const LineSettings& line)
 {
     if (text.isEmpty()) // the line file's GSN; anything but Fixed and Order is General
         return line.mode.value_or(SnMode::General);
-    if (text == QLatin1String("general"))
-        return SnMode::General;
-    if (text == QLatin1String("fixed"))
-        return SnMode::Fixed;
-    if (text == QLatin1String("order"))
-        return SnMode::Order;
-    return std::nullopt;
+    return snModeOption(text);
 }
 
 } // namespace
@@ -112,7 +90,7 @@ int runLineConfigure(CliContext& ctx, QStringList args)
         ctx.err << "usage: boxwright-cli " << kUsage << Qt::endl;
         return ExitUsage;
     }
-    const std::optional<LineData> line = loadLine(ctx, o.lineData);
+    const std::optional<LineData> line = loadLineData(ctx, o.lineData);
     if (!line)
         return ExitUsage;
     CliReporter& out = session.reporter();

@@ -73,6 +73,7 @@ void ProductionMainWindow::showEvent(QShowEvent* event)
         m_app.store.iniPath.clear();
         m_configFile->clear();
         m_loggedIn = false;
+        m_configurationPage->forgetLine();
     }
     QDialog::showEvent(event);
 }

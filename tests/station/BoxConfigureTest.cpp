@@ -113,8 +113,9 @@ TEST_F(BoxConfigure, RefusalsStopBeforeAnythingIsSent)
         EXPECT_EQ(r.result, c.result);
         EXPECT_EQ(r.end, c.end);
         ASSERT_EQ(recorder.messages().size(), c.message.isEmpty() ? 0 : 1);
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_TRUE(recorder.messages().front().startsWith(c.message)) << recorder.messages().front().toStdString();
+        }
         EXPECT_EQ(pictures, c.pictures);
         EXPECT_EQ(receivedCodes(), Codes {});
     }

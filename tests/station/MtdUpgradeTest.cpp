@@ -44,8 +44,9 @@ TEST(MtdUpgrade, PartitionRules)
         const PartitionRule r = partitionRule(c.partition, c.stbKind);
         EXPECT_EQ(r.allowed, c.allowed);
         EXPECT_EQ(r.refusal.has_value(), c.refusal != nullptr);
-        if (c.refusal && r.refusal)
+        if (c.refusal && r.refusal) {
             EXPECT_STREQ(r.refusal->source, c.refusal);
+        }
         EXPECT_EQ(r.warning.has_value(), c.warned);
     }
     EXPECT_STREQ(partitionRule(1, 0).warning->source, station_text::MtdWarnBoot);

@@ -121,6 +121,13 @@ void ConfigurationPage::applyLineImport()
         ui.nextSn->clear();
 }
 
+void ConfigurationPage::forgetLine()
+{
+    ui.hwType->clear();
+    ui.nextSn->clear();
+    ui.lineConfigButton->setEnabled(false);
+}
+
 bool ConfigurationPage::openLineConfig()
 {
     // The line's configuration is a setting function: it asks for the login first.

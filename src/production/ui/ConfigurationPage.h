@@ -31,6 +31,8 @@ public:
     // After the line file's import: the preset type, SN mode, double MAC and the hidden
     // auto-increase flags; in SN mode Order the SN record is opened.
     void applyLineImport();
+    // A new visit of the window: no line file yet.
+    void forgetLine();
     // The protected check boxes ask this first (default: the login dialog).
     void setLoginCheck(std::function<bool()> login) { m_login = std::move(login); }
 

@@ -1,6 +1,8 @@
 #include "production/ui/CousinPages.h"
 
 #include "app/AppContext.h"
+#include "site/ui/DrmPage.h"
+#include "site/ui/ImsPage.h"
 
 namespace bw::production::ui {
 
@@ -20,41 +22,6 @@ const Binding kWlanRows[] = {
     {"ACSUserName", K::Basic, "ACSUserName", Conv::Text},
     {"ACSPassword", K::Basic, "ACSPassword", Conv::Text},
     {"Version", K::Basic, "Version", Conv::Text},
-};
-
-const Binding kDrmRows[] = {
-    {"CA_EMMSVRAddr", K::Irdrm, "CA_EMMSVRAddr", Conv::Text},
-    {"CA_EMMSVRPort", K::Irdrm, "CA_EMMSVRPort", Conv::Number},
-    {"CA_DProxySVRAddr", K::Irdrm, "CA_DProxySVRAddr", Conv::Text},
-    {"CA_DProxySVRPort", K::Irdrm, "CA_DProxySVRPort", Conv::Number},
-    {"CA_SProxySVRAddr", K::Irdrm, "CA_SProxySVRAddr", Conv::Text},
-    {"CA_SProxySVRPort", K::Irdrm, "CA_SProxySVRPort", Conv::Number},
-    {"CA_PIN", K::Irdrm, "CA_PIN", Conv::Text},
-    {"CA_Company", K::Vmdrm, "CA_Company", Conv::Text},
-    {"CA_VCISVRAddr", K::Vmdrm, "CA_VCISVRAddr", Conv::Text},
-    {"CA_VCISVRPort", K::Vmdrm, "CA_VCISVRPort", Conv::Number},
-    {"pVksAddrAndPort", K::Vmdrm, "pVksAddrAndPort", Conv::Text},
-    {"CA_WV_AUTH_SVRAddr", K::Wvdrm, "CA_WV_AUTH_SVRAddr", Conv::Text},
-    {"CA_WV_AUTO_AUTH_SVRAddr", K::Wvdrm, "CA_WV_AUTO_AUTH_SVRAddr", Conv::Text},
-    {"CA_WV_EMMG_SVRAddr", K::Wvdrm, "CA_WV_EMMG_SVRAddr", Conv::Text},
-    {"CA_AutoReg", K::Smdrm, "CA_AutoReg", Conv::Check},
-    {"CA_SVRAddr", K::Smdrm, "CA_SVRAddr", Conv::Text},
-    {"CA_SMParams", K::Smdrm, "CA_SMParams", Conv::Text},
-};
-
-const Binding kImsRows[] = {
-    {"AudioOut", K::VideoPhone, "AudioOut", Conv::Index},
-    {"CallRate", K::VideoPhone, "CallRate", Conv::Number},
-    {"CallPort", K::VideoPhone, "CallPort", Conv::Number},
-    {"Hint", K::VideoPhone, "Hint", Conv::Index},
-    {"SendVideo", K::VideoPhone, "SendVideo", Conv::Check},
-    {"LinkTest", K::VideoPhone, "LinkTest", Conv::Check},
-    {"CallIp", K::VideoPhone, "CallIp", Conv::Check},
-    {"VideoBitRate", K::VideoPhone, "VideoBitRate", Conv::Number},
-    {"Brightness", K::VideoPhone, "Brightness", Conv::Number},
-    {"Whiteness", K::VideoPhone, "Whiteness", Conv::Number},
-    {"Contrast", K::VideoPhone, "Contrast", Conv::Number},
-    {"Saturation", K::VideoPhone, "Saturation", Conv::Number},
 };
 
 } // namespace
@@ -95,7 +62,7 @@ ProductionDrmPage::ProductionDrmPage(app::AppContext& app, QWidget* parent)
 
 std::span<const Binding> ProductionDrmPage::bindings() const
 {
-    return kDrmRows;
+    return site::ui::drmProviderRowsWithoutIcas();
 }
 
 void ProductionDrmPage::showRules()
@@ -128,7 +95,7 @@ ProductionImsPage::ProductionImsPage(app::AppContext& app, QWidget* parent)
 
 std::span<const Binding> ProductionImsPage::bindings() const
 {
-    return kImsRows;
+    return site::ui::videoPhoneCallRows();
 }
 
 } // namespace bw::production::ui
