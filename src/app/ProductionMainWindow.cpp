@@ -6,6 +6,7 @@
 #include "app/NamedButton.h"
 #include "app/PasswordDialog.h"
 #include "app/UpgradeController.h"
+#include "production/ui/StatusPicture.h"
 #include "config/ImportExport.h"
 #include "hdcp/ui/HdcpDialog.h"
 
@@ -40,7 +41,11 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     m_configFile->setMaxLength(200);
     m_configFile->setReadOnly(true);
     m_upgradeStatus->setObjectName(QStringLiteral("upgradeStatus"));
-    m_upgrades = new UpgradeController(app, this, m_upgrade, m_upgradeFlash, m_cancelUpgrade, m_upgradeStatus);
+    auto* upgradePicture = new production::ui::StatusPicture(this);
+    upgradePicture->setObjectName(QStringLiteral("upgradePicture"));
+    upgradePicture->setFixedSize(upgradePicture->minimumSizeHint());
+    m_upgrades = new UpgradeController(app, this, m_upgrade, m_upgradeFlash, m_cancelUpgrade, m_upgradeStatus,
+                                       upgradePicture);
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_configLabel);
@@ -56,6 +61,7 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(5, 8, 5, 5);
     layout->addLayout(top);
+    layout->addWidget(upgradePicture, 0, Qt::AlignRight);
     layout->addWidget(m_sheet, 1);
     resize(900, 620);
 

@@ -2,6 +2,8 @@
 
 #include "app/AppContext.h"
 #include "production/LineScriptTexts.h"
+#include "production/ProductionTexts.h"
+#include "production/ui/StatusPicture.h"
 #include "site/LineSessions.h"
 
 #include <QFileInfo>
@@ -48,8 +50,8 @@ private:
 
 } // namespace
 
-UpgradeController::UpgradeController(
-    AppContext& app, QWidget* window, QPushButton* boot, QPushButton* flash, QPushButton* cancel, QLabel* status)
+UpgradeController::UpgradeController(AppContext& app, QWidget* window, QPushButton* boot, QPushButton* flash, QPushButton* cancel,
+    QLabel* status, production::ui::StatusPicture* picture)
     : QObject(window)
     , m_app(app)
     , m_window(window)
@@ -57,9 +59,11 @@ UpgradeController::UpgradeController(
     , m_flash(flash)
     , m_cancel(cancel)
     , m_status(status)
+    , m_picture(picture)
     , m_arpFlush(site::clearArpCache)
 {
     m_cancel->setVisible(false);
+    m_picture->setVisible(false);
     connect(m_boot, &QPushButton::clicked, this, [this] { start(production::UpgradeKind::Boot); });
     connect(m_flash, &QPushButton::clicked, this, [this] { start(production::UpgradeKind::WholeFlash); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_cancelled.trigger(); });
@@ -78,9 +82,11 @@ UpgradeController::~UpgradeController()
 
 void UpgradeController::showState(production::UpgradeState state)
 {
+    using production::StationState;
+    static constexpr StationState kLooks[] = {StationState::Configuring, StationState::ConfigPassed, StationState::ConfigFailed};
     m_state = state;
-    static const char* const colours[] = {"#b07800", "#007a00", "#c00000"}; // working, passed, failed
-    m_status->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; color: %1; }").arg(QLatin1String(colours[int(state)])));
+    m_picture->setState(kLooks[int(state)]);
+    m_picture->setVisible(true);
 }
 
 bool UpgradeController::start(production::UpgradeKind kind)

@@ -1,7 +1,7 @@
 #pragma once
 // The production window's boot upgrade ("Upgrade") and whole-flash upgrade ("升级版本"): each
-// runs on a worker with both buttons disabled, a status label for working/passed/failed, and
-// a cancel button that stops the running script.
+// runs on a worker with both buttons disabled, the status picture (shown from the first upgrade
+// on) and a status line for working/passed/failed, and a cancel button that stops the script.
 #include "app/OperationRunner.h"
 #include "common/Clock.h"
 #include "production/BootUpgrade.h"
@@ -11,6 +11,10 @@
 class QLabel;
 class QPushButton;
 
+namespace bw::production::ui {
+class StatusPicture;
+}
+
 namespace bw::app {
 
 struct AppContext;
@@ -18,8 +22,8 @@ struct AppContext;
 class UpgradeController : public QObject {
     Q_OBJECT
 public:
-    UpgradeController(
-        AppContext& app, QWidget* window, QPushButton* boot, QPushButton* flash, QPushButton* cancel, QLabel* status);
+    UpgradeController(AppContext& app, QWidget* window, QPushButton* boot, QPushButton* flash, QPushButton* cancel,
+        QLabel* status, production::ui::StatusPicture* picture);
     ~UpgradeController() override;
 
     // Starts an upgrade unless one runs; false when it did not start.
@@ -43,6 +47,7 @@ private:
     QPushButton* m_flash;
     QPushButton* m_cancel;
     QLabel* m_status;
+    production::ui::StatusPicture* m_picture;
     OperationRunner m_runner;
     PauseInterrupt m_cancelled;
     std::function<void()> m_arpFlush;

@@ -4,6 +4,7 @@
 #include "StbSimulator.h"
 #include "app/ProductionMainWindow.h"
 #include "app/UpgradeController.h"
+#include "production/ui/StatusPicture.h"
 #include "site/LineSessions.h"
 
 #include <QDir>
@@ -48,6 +49,10 @@ protected:
     }
     QPushButton* button(const char* name) { return window.findChild<QPushButton*>(QLatin1String(name)); }
     QString status() { return window.findChild<QLabel*>(QStringLiteral("upgradeStatus"))->text(); }
+    production::ui::StatusPicture* picture()
+    {
+        return window.findChild<production::ui::StatusPicture*>(QStringLiteral("upgradePicture"));
+    }
     void waitForEnd()
     {
         QElapsedTimer t;
@@ -65,6 +70,7 @@ protected:
 TEST_F(UpgradeWindow, BootUpgradeRunsOffTheWindowAndShowsItsVerdict)
 {
     control("marker");
+    EXPECT_FALSE(picture()->isVisible()) << "no verdict before the first upgrade";
     button("upgradeButton")->click();
     EXPECT_TRUE(window.upgrades()->running());
     EXPECT_FALSE(button("upgradeButton")->isEnabled());
@@ -73,6 +79,8 @@ TEST_F(UpgradeWindow, BootUpgradeRunsOffTheWindowAndShowsItsVerdict)
     waitForEnd();
     EXPECT_EQ(status(), QStringLiteral("Upgrade succeeded"));
     EXPECT_EQ(window.upgrades()->state(), production::UpgradeState::Passed);
+    EXPECT_TRUE(picture()->isVisible());
+    EXPECT_EQ(picture()->state(), production::StationState::ConfigPassed);
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_TRUE(button("upgradeButton")->isEnabled());
 
@@ -81,6 +89,7 @@ TEST_F(UpgradeWindow, BootUpgradeRunsOffTheWindowAndShowsItsVerdict)
     waitForEnd();
     EXPECT_EQ(status(), QStringLiteral("Upgrade failed"));
     EXPECT_EQ(window.upgrades()->state(), production::UpgradeState::Failed);
+    EXPECT_EQ(picture()->state(), production::StationState::ConfigFailed);
     EXPECT_EQ(dialogs.sources(), QStringList {QStringLiteral("Error: upgrade result file content anomaly, the upgrade failed!")});
     EXPECT_TRUE(button("upgradeFlashButton")->isEnabled());
 }
