@@ -4,6 +4,7 @@
 #include "BoardTestService.h"
 #include "production/AnsweringReporter.h"
 #include "production/BoardTests.h"
+#include "production/StationSequence.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ inline QStringList lines(std::initializer_list<const char*> texts)
     return out;
 }
 
-class RecordingView : public bw::production::BoardTestView {
+class RecordingView : public bw::production::StationView {
 public:
     void stbId(const QString& id) override { events << QStringLiteral("id %1").arg(id); }
     void clearResults() override { events << QStringLiteral("clear"); }
@@ -42,7 +43,7 @@ public:
 };
 
 class BoardTestFixture : public ::testing::Test {
-protected:
+public:
     static bw::production::TestLinkTimings fastTimings()
     {
         using namespace std::chrono_literals;
