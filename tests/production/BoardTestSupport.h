@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 namespace bwtest {
 
@@ -67,6 +68,18 @@ public:
         for (int i : items)
             r.items[size_t(i - 1)] = true;
         return r;
+    }
+    // The service works on its own thread: a frame that gets no reply (a verdict) may still be
+    // on its way when the tool is done.
+    std::vector<bw::production::TestFrame> framesAfter(size_t count)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        auto frames = service->framesReceived();
+        while (frames.size() < count && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            frames = service->framesReceived();
+        }
+        return frames;
     }
     bw::production::BoardTestResult run(const bw::production::BoardTestRequest& r, const char* answers = "")
     {
