@@ -33,8 +33,7 @@ public:
     // Nothing happens (and no message) when the operator fails the login.
     std::optional<Message> StartNextBatchButton(const QByteArray& presetType, const std::function<bool()>& login);
     // This station's result line, to "ProcessLog.txt" and to the station log.
-    std::optional<Message> AppendProcessResult(const QByteArray& brand, const QByteArray& barcode, int process,
-                                               bool failed);
+    std::optional<Message> AppendProcessResult(const QByteArray& brand, const QByteArray& barcode, int process, bool failed);
     // "ProcessLog.txt" against "ProcessLog2.txt", byte for byte.
     std::optional<Message> CompareProcessLogCopies() const;
     // The lines of the returned "ProcessLog.txt", rewritten with the process names, to the batch log.
