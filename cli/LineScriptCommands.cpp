@@ -88,17 +88,6 @@ int upgrade(ScriptCommand& c)
     return c.finish(QStringLiteral("upgrade ") + kind, passed);
 }
 
-std::optional<SnMode> snMode(const QString& text)
-{
-    if (text == QLatin1String("general"))
-        return SnMode::General;
-    if (text == QLatin1String("fixed"))
-        return SnMode::Fixed;
-    if (text == QLatin1String("order"))
-        return SnMode::Order;
-    return std::nullopt;
-}
-
 int rebootCheck(ScriptCommand& c)
 {
     const QString password = takeOption(c.args, QStringLiteral("--password"));
@@ -108,7 +97,7 @@ int rebootCheck(ScriptCommand& c)
     box.macField = takeOption(c.args, QStringLiteral("--mac"));
     box.barcode = takeOption(c.args, QStringLiteral("--barcode"));
     box.productSn = takeOption(c.args, QStringLiteral("--product-sn"));
-    const std::optional<SnMode> mode = snMode(takeOption(c.args, QStringLiteral("--mode"), QStringLiteral("general")));
+    const std::optional<SnMode> mode = snModeFromText(takeOption(c.args, QStringLiteral("--mode"), QStringLiteral("general")));
     if (password.isEmpty() || !mode || !c.args.isEmpty() || (!restart && (box.iniPath.isEmpty() || box.macField.isEmpty())))
         return usage(c.ctx);
     box.mode = *mode;
