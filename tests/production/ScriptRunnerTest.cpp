@@ -78,6 +78,36 @@ TEST_F(ScriptRunnerTest, EndsEveryRunThatDoesNotEndByItself)
     EXPECT_FALSE(run.succeeded());
 }
 
+#ifndef Q_OS_WIN
+// A process that has ended (gone, or a zombie nobody has reaped yet).
+bool ended(const QByteArray& pid)
+{
+    QFile stat(QStringLiteral("/proc/") + QString::fromLatin1(pid) + QStringLiteral("/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+TEST_F(ScriptRunnerTest, AStoppedScriptTakesItsChildProgramsWithIt)
+{
+    writeScript(QStringLiteral("spawns.py"),
+        "import subprocess, sys, time\n"
+        "child = subprocess.Popen([sys.executable, '-c', 'import time; time.sleep(60)'])\n"
+        "open('child.pid', 'w').write(str(child.pid))\n"
+        "while True: time.sleep(1)\n");
+    const ScriptRun run = ScriptRunner(workDir, 3s).run(QStringLiteral("spawns.py"), {});
+    EXPECT_EQ(run.status, Status::TimedOut);
+    const QByteArray pid = bwtest::readFile(work(QStringLiteral("child.pid")));
+    ASSERT_FALSE(pid.isEmpty());
+    QElapsedTimer timer;
+    timer.start();
+    while (!ended(pid) && timer.elapsed() < 5000)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(ended(pid)) << "the script's child " << pid.constData() << " still runs";
+}
+#endif
+
 TEST_F(ScriptRunnerTest, AMissingScriptIsAStartFailureWithTheSystemsReason)
 {
     const ScriptRun run = ScriptRunner(workDir, 20s).run(QStringLiteral("absent.py"), {QStringLiteral("0")});
