@@ -1,6 +1,6 @@
 #include "LineCommand.h"
-
 #include "LineConfigureCommand.h"
+#include "LineScriptCommands.h"
 
 #include "common/Gbk.h"
 #include "production/MacText.h"
@@ -35,6 +35,8 @@ const char* kUsage =
     "      configures one box as the configuration station does\n"
     "  upgrade-mtd --ip ADDR --password DIGITS --url URL --partition N --upgrade-password P\n"
     "  upgrade-info --ip ADDR --password DIGITS [-o FILE]\n"
+    "  upgrade boot|flash, reboot-check, process-log download|upload: the line scripts\n"
+    "      (boxwright-cli line upgrade --help and so on)\n"
     "  options of every command: --line-data FILE (default: linedata.txt beside the settings\n"
     "  file, else the compiled-in line data); TYPE is the STB's type reply\n";
 
@@ -43,37 +45,6 @@ int usage(CliContext& ctx)
     ctx.err << kUsage;
     ctx.err.flush();
     return 2;
-}
-
-std::optional<SnMode> modeOf(const QString& text)
-{
-    if (text == QLatin1String("general"))
-        return SnMode::General;
-    if (text == QLatin1String("fixed"))
-        return SnMode::Fixed;
-    if (text == QLatin1String("order"))
-        return SnMode::Order;
-    return std::nullopt;
-}
-
-std::optional<LineData> lineData(CliContext& ctx, QStringList& args)
-{
-    const QString file = takeOption(args, QStringLiteral("--line-data"));
-    QString error;
-    std::optional<LineData> data;
-    QString source = file;
-    if (file.isEmpty()) {
-        data = LineData::load(ctx.settingsPath, &error, &source);
-    } else {
-        QFile f(file);
-        if (f.open(QIODevice::ReadOnly))
-            data = LineData::parse(f.readAll(), &error);
-        else
-            error = f.errorString();
-    }
-    if (!data)
-        TextSink(ctx.err).show(errorMessage(texts::kLineDataInvalid, {source, error}));
-    return data;
 }
 
 // Prints the refusal (if any) and gives the exit status.
@@ -87,7 +58,7 @@ int verdict(CliContext& ctx, const CheckResult& r, bool accepted)
 
 int checkSn(CliContext& ctx, QStringList& args)
 {
-    const std::optional<SnMode> mode = modeOf(takeOption(args, QStringLiteral("--mode")));
+    const std::optional<SnMode> mode = snModeFromText(takeOption(args, QStringLiteral("--mode")));
     const QByteArray type = toGbk(takeOption(args, QStringLiteral("--type")));
     ConfigFields fields;
     fields.mac = takeOption(args, QStringLiteral("--mac"));
@@ -97,7 +68,7 @@ int checkSn(CliContext& ctx, QStringList& args)
                                         takeFlag(args, QStringLiteral("--continuity")),
                                         takeFlag(args, QStringLiteral("--double-mac"))};
     const bool yes = takeFlag(args, QStringLiteral("--yes"));
-    const std::optional<LineData> line = lineData(ctx, args);
+    const std::optional<LineData> line = loadLineData(ctx, args);
     if (!line)
         return 2;
     if (!mode || args.size() != 1)
@@ -128,13 +99,13 @@ int checkSn(CliContext& ctx, QStringList& args)
 
 int checkBarcode(CliContext& ctx, QStringList& args)
 {
-    const std::optional<SnMode> mode = modeOf(takeOption(args, QStringLiteral("--mode")));
+    const std::optional<SnMode> mode = snModeFromText(takeOption(args, QStringLiteral("--mode")));
     const QByteArray type = toGbk(takeOption(args, QStringLiteral("--type")));
     const QString mac = takeOption(args, QStringLiteral("--mac"));
     const QString productSn = takeOption(args, QStringLiteral("--product-sn"));
     const QString dmac = takeOption(args, QStringLiteral("--dmac"), QStringLiteral("0"));
     const bool rebootPending = takeFlag(args, QStringLiteral("--reboot-pending"));
-    const std::optional<LineData> line = lineData(ctx, args);
+    const std::optional<LineData> line = loadLineData(ctx, args);
     if (!line)
         return 2;
     if (!mode || args.size() != 1 || (dmac != QLatin1String("0") && dmac != QLatin1String("1")))
@@ -208,17 +179,35 @@ int stationOrder(CliContext& ctx, QStringList& args)
 
 } // namespace
 
-std::optional<SnMode> snModeOption(const QString& text)
+std::optional<LineData> loadLineData(CliContext& ctx, QStringList& args)
 {
-    return modeOf(text);
+    const QString file = takeOption(args, QStringLiteral("--line-data"));
+    QString error;
+    std::optional<LineData> data;
+    QString source = file;
+    if (file.isEmpty()) {
+        data = LineData::load(ctx.settingsPath, &error, &source);
+    } else {
+        QFile f(file);
+        if (f.open(QIODevice::ReadOnly))
+            data = LineData::parse(f.readAll(), &error);
+        else
+            error = f.errorString();
+    }
+    if (!data)
+        TextSink(ctx.err).show(errorMessage(texts::kLineDataInvalid, {source, error}));
+    return data;
 }
 
-std::optional<LineData> loadLineData(CliContext& ctx, const QString& file)
+std::optional<SnMode> snModeFromText(const QString& text)
 {
-    QStringList args;
-    if (!file.isEmpty())
-        args << QStringLiteral("--line-data") << file;
-    return lineData(ctx, args);
+    if (text == QLatin1String("general"))
+        return SnMode::General;
+    if (text == QLatin1String("fixed"))
+        return SnMode::Fixed;
+    if (text == QLatin1String("order"))
+        return SnMode::Order;
+    return std::nullopt;
 }
 
 int runLine(CliContext& ctx)
@@ -235,6 +224,8 @@ int runLine(CliContext& ctx)
         return nextMac(ctx, args);
     if (command == QLatin1String("station-order"))
         return stationOrder(ctx, args);
+    if (isLineScriptCommand(command))
+        return runLineScriptCommand(ctx, command, args);
     if (command == QLatin1String("configure"))
         return runLineConfigure(ctx, args);
     if (command == QLatin1String("upgrade-mtd"))

@@ -11,9 +11,11 @@ namespace bw::cli {
 // station order). Exit status 0 accepted, 1 refused, 2 usage or line data error.
 int runLine(CliContext& ctx);
 
-// Shared with the line commands of other files: "general", "fixed", "order"; and the line data
-// of --line-data FILE (empty: beside the settings file, else compiled in), its problem printed.
-std::optional<production::SnMode> snModeOption(const QString& text);
-std::optional<production::LineData> loadLineData(CliContext& ctx, const QString& file);
+// The line data of "--line-data FILE" (taken out of `args`), else the settings folder's
+// override or the compiled-in data; prints why when it is not valid.
+std::optional<production::LineData> loadLineData(CliContext& ctx, QStringList& args);
+
+// "general", "fixed" or "order".
+std::optional<production::SnMode> snModeFromText(const QString& text);
 
 } // namespace bw::cli

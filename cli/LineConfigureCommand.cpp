@@ -70,7 +70,7 @@ std::optional<SnMode> modeFrom(const QString& text, const LineSettings& line)
 {
     if (text.isEmpty()) // the line file's GSN; anything but Fixed and Order is General
         return line.mode.value_or(SnMode::General);
-    return snModeOption(text);
+    return snModeFromText(text);
 }
 
 } // namespace
@@ -90,7 +90,10 @@ int runLineConfigure(CliContext& ctx, QStringList args)
         ctx.err << "usage: boxwright-cli " << kUsage << Qt::endl;
         return ExitUsage;
     }
-    const std::optional<LineData> line = loadLineData(ctx, o.lineData);
+    QStringList lineArgs;
+    if (!o.lineData.isEmpty())
+        lineArgs << QStringLiteral("--line-data") << o.lineData;
+    const std::optional<LineData> line = loadLineData(ctx, lineArgs);
     if (!line)
         return ExitUsage;
     CliReporter& out = session.reporter();
