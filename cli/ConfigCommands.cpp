@@ -61,7 +61,9 @@ int runRead(CliContext& ctx)
     QJsonObject result = sessionJson(s);
     result.insert(QStringLiteral("file"), path);
     result.insert(QStringLiteral("drmSupplier"), s.store().drmSupplier);
-    return s.finish(saved ? ExitOk : ExitFailed, result, {QStringLiteral("configuration saved to %1").arg(path)});
+    result.insert(QStringLiteral("saved"), saved);
+    return s.finish(saved ? ExitOk : ExitFailed, result,
+        saved ? QStringList {QStringLiteral("configuration saved to %1").arg(path)} : QStringList {});
 }
 
 int runWrite(CliContext& ctx)
