@@ -14,4 +14,13 @@
         <translation>%1 不是文本文件（含有NUL字节），文件未作改动</translation>
     </message>
 </context>
+<context>
+    <name>SiteWrite</name>
+    <message>
+        <source>These changed records were not written, since the STB&apos;s supplier settings do not take them:&#xd;
+</source>
+        <translation>以下已修改的配置未写入，因为机顶盒的Supplier设置不接受它们：&#xd;
+</translation>
+    </message>
+</context>
 </TS>
