@@ -2,11 +2,15 @@
 
 #include "app/AppContext.h"
 #include "app/AppTexts.h"
-#include "app/ProductionSheet.h"
 #include "app/NamedButton.h"
 #include "app/PasswordDialog.h"
+#include "app/ProductionSheet.h"
+#include "app/UpgradeController.h"
+#include "production/ui/StatusPicture.h"
 #include "config/ImportExport.h"
 #include "hdcp/ui/HdcpDialog.h"
+#include "production/ui/ConfigurationPage.h"
+#include "production/ui/StationController.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -25,9 +29,13 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     , m_browse(namedButton("browseButton", this))
     , m_close(namedButton("closeButton", this))
     , m_upgrade(namedButton("upgradeButton", this))
+    , m_upgradeFlash(namedButton("upgradeFlashButton", this))
+    , m_cancelUpgrade(namedButton("cancelUpgradeButton", this))
+    , m_upgradeStatus(new QLabel(this))
     , m_setHdcp(namedButton("setHdcpButton", this))
     , m_login(namedButton("loginButton", this))
     , m_sheet(new ProductionSheet(this))
+    , m_configurationPage(new production::ui::ConfigurationPage(app))
 {
     setObjectName(QStringLiteral("ProductionMainWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/app/boxwright.png")));
@@ -35,8 +43,12 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     m_configFile->setObjectName(QStringLiteral("configFile"));
     m_configFile->setMaxLength(200);
     m_configFile->setReadOnly(true);
-    // The upgrade comes with the production station work.
-    m_upgrade->setEnabled(false);
+    m_upgradeStatus->setObjectName(QStringLiteral("upgradeStatus"));
+    auto* upgradePicture = new production::ui::StatusPicture(this);
+    upgradePicture->setObjectName(QStringLiteral("upgradePicture"));
+    upgradePicture->setFixedSize(upgradePicture->minimumSizeHint());
+    m_upgrades = new UpgradeController(app, this, m_upgrade, m_upgradeFlash, m_cancelUpgrade, m_upgradeStatus,
+                                       upgradePicture);
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_configLabel);
@@ -44,12 +56,18 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     top->addWidget(m_browse);
     top->addWidget(m_login);
     top->addWidget(m_upgrade);
+    top->addWidget(m_upgradeFlash);
+    top->addWidget(m_cancelUpgrade);
+    top->addWidget(m_upgradeStatus);
     top->addWidget(m_setHdcp);
     top->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(5, 8, 5, 5);
     layout->addLayout(top);
+    layout->addWidget(upgradePicture, 0, Qt::AlignRight);
     layout->addWidget(m_sheet, 1);
+    m_sheet->setStationPage(1, m_configurationPage);
+    m_configurationPage->setLoginCheck([this] { return login(); });
     resize(900, 620);
 
     connect(m_login, &QPushButton::clicked, this, &ProductionMainWindow::login);
@@ -68,6 +86,7 @@ void ProductionMainWindow::showEvent(QShowEvent* event)
         m_app.store.iniPath.clear();
         m_configFile->clear();
         m_loggedIn = false;
+        m_configurationPage->forgetLine();
     }
     QDialog::showEvent(event);
 }
@@ -88,13 +107,15 @@ void ProductionMainWindow::browse()
         m_configFile->setText(path);
         m_app.store.iniPath = path;
     };
-    config::ImportParameterIniForLine(
+    const int imported = config::ImportParameterIniForLine(
         m_app.store,
         [this]() -> std::optional<QString> {
             const QString path = m_app.dialogs.openFileName(this, appText(text::browse), appText(text::parameterFiles));
             return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
         },
         m_app.dialogs, hooks);
+    if (imported == 0)
+        m_configurationPage->applyLineImport();
 }
 
 void ProductionMainWindow::setHdcp()
@@ -109,6 +130,8 @@ void ProductionMainWindow::reject()
 {
     if (m_app.dialogs.show(message(msg::closeProduction, Icon::Question), Caption {"Note Info", "提示"}) != 1)
         return;
+    m_configurationPage->ui.autoConnect->setChecked(false);
+    m_configurationPage->controller().disconnectStb();
     m_app.link.Close();
     m_app.settings.cfgFile = m_configFile->text().left(200);
     m_app.settings.writeCfgFile(m_app.settings.cfgFile);
@@ -129,9 +152,10 @@ void ProductionMainWindow::relabel()
     m_browse->setText(appText(text::browse));
     m_close->setText(appText(text::close));
     m_upgrade->setText(appText(text::upgrade));
+    m_upgradeFlash->setText(QString::fromUtf8(text::upgradeVersion));
+    m_cancelUpgrade->setText(appText(text::cancel));
     m_setHdcp->setText(appText(text::setHdcp));
     m_login->setText(appText(text::login));
-    m_upgrade->setToolTip(appText(text::notBuiltYet));
 }
 
 } // namespace bw::app
