@@ -56,6 +56,12 @@ WaitResult waitWritableUntil(SocketHandle s, Deadline deadline);
 // was not reached in time or the socket failed.
 bool connectWithin(SocketHandle s, const Endpoint& to, std::chrono::milliseconds wait);
 
+// The two halves of connectWithin, for callers that wait in slices (a probe that can be
+// stopped): start a non-blocking connect; once the socket turns writable, ask how it ended.
+enum class ConnectStart { Connected, InProgress, Failed };
+ConnectStart beginConnect(SocketHandle s, const Endpoint& to);
+bool connectSucceeded(SocketHandle s);
+
 // Sends all bytes by `deadline` (no SIGPIPE); false on error or when the peer stops reading.
 bool sendAll(SocketHandle s, const uint8_t* data, size_t length, Deadline deadline = kNoDeadline);
 

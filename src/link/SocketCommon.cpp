@@ -19,6 +19,16 @@ WaitResult waitWritable(SocketHandle s, std::chrono::milliseconds wait)
     return waitWritableUntil(s, deadlineAfter(wait));
 }
 
+bool connectWithin(SocketHandle s, const Endpoint& to, std::chrono::milliseconds wait)
+{
+    switch (beginConnect(s, to)) {
+    case ConnectStart::Connected: return true;
+    case ConnectStart::Failed: return false;
+    case ConnectStart::InProgress: break;
+    }
+    return waitWritable(s, wait) == WaitResult::Ready && connectSucceeded(s);
+}
+
 bool probeConnect(const Endpoint& to, std::chrono::milliseconds wait)
 {
     const SocketHandle s = openStream(to.family);

@@ -61,6 +61,19 @@ bool wouldBlock()
 
 bool resolve(const std::string& host, uint16_t port, Family family, Lookup lookup, Endpoint& out)
 {
+    if (lookup == Lookup::NumericOnly && family == Family::V4) {
+        // Only the dotted quad: getaddrinfo would also take the short forms ("10.1", "1").
+        sockaddr_in v4 {};
+        v4.sin_family = AF_INET;
+        v4.sin_port = htons(port);
+        if (::inet_pton(AF_INET, host.c_str(), &v4.sin_addr) != 1)
+            return false;
+        std::memset(out.storage, 0, sizeof out.storage);
+        std::memcpy(out.storage, &v4, sizeof v4);
+        out.length = sizeof v4;
+        out.family = family;
+        return true;
+    }
     addrinfo hints {};
     hints.ai_family = familyOf(family);
     hints.ai_flags = lookup == Lookup::NumericOnly ? AI_NUMERICHOST : 0;
@@ -129,16 +142,17 @@ WaitResult waitWritableUntil(SocketHandle s, Deadline deadline)
     return waitFor(s, POLLOUT, deadline);
 }
 
-bool connectWithin(SocketHandle s, const Endpoint& to, std::chrono::milliseconds wait)
+ConnectStart beginConnect(SocketHandle s, const Endpoint& to)
 {
     if (s < 0 || !setNonBlocking(s))
-        return false;
+        return ConnectStart::Failed;
     if (::connect(fdOf(s), reinterpret_cast<const sockaddr*>(to.storage), socklen_t(to.length)) == 0)
-        return true;
-    if (errno != EINPROGRESS)
-        return false;
-    if (waitWritable(s, wait) != WaitResult::Ready)
-        return false;
+        return ConnectStart::Connected;
+    return errno == EINPROGRESS ? ConnectStart::InProgress : ConnectStart::Failed;
+}
+
+bool connectSucceeded(SocketHandle s)
+{
     int err = 0;
     socklen_t len = sizeof err;
     return ::getsockopt(fdOf(s), SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0;

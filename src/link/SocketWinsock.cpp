@@ -102,6 +102,19 @@ bool resolve(const std::string& host, uint16_t port, Family family, Lookup looku
 {
     if (!startWinsock())
         return false;
+    if (lookup == Lookup::NumericOnly && family == Family::V4) {
+        // Only the dotted quad: getaddrinfo would also take the short forms ("10.1", "1").
+        sockaddr_in v4 {};
+        v4.sin_family = AF_INET;
+        v4.sin_port = htons(port);
+        if (::inet_pton(AF_INET, host.c_str(), &v4.sin_addr) != 1)
+            return false;
+        std::memset(out.storage, 0, sizeof out.storage);
+        std::memcpy(out.storage, &v4, sizeof v4);
+        out.length = sizeof v4;
+        out.family = family;
+        return true;
+    }
     addrinfo hints {};
     hints.ai_family = familyOf(family);
     hints.ai_flags = lookup == Lookup::NumericOnly ? AI_NUMERICHOST : 0;
@@ -165,16 +178,17 @@ WaitResult waitWritableUntil(SocketHandle s, Deadline deadline)
     return waitFor(s, true, deadline);
 }
 
-bool connectWithin(SocketHandle s, const Endpoint& to, std::chrono::milliseconds wait)
+ConnectStart beginConnect(SocketHandle s, const Endpoint& to)
 {
     if (s == kNoSocket || !setNonBlocking(s))
-        return false;
+        return ConnectStart::Failed;
     if (::connect(sockOf(s), reinterpret_cast<const sockaddr*>(to.storage), int(to.length)) == 0)
-        return true;
-    if (!wouldBlock())
-        return false;
-    if (waitWritable(s, wait) != WaitResult::Ready)
-        return false;
+        return ConnectStart::Connected;
+    return wouldBlock() ? ConnectStart::InProgress : ConnectStart::Failed;
+}
+
+bool connectSucceeded(SocketHandle s)
+{
     int err = 0;
     int len = sizeof err;
     return ::getsockopt(sockOf(s), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&err), &len) == 0 && err == 0;

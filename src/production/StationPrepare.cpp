@@ -1,10 +1,10 @@
 #include "production/StationPrepare.h"
 
+#include "link/Socket.h"
 #include "production/BoardTestTexts.h"
 
 #include <QDir>
 #include <QFile>
-#include <arpa/inet.h>
 
 namespace bw::production {
 namespace bt = boardtexts;
@@ -24,8 +24,11 @@ PrepareResult PrepareStation(const PrepareInput& in, MessageSink& sink)
         return refuse(bt::kNoFunction);
     if (!in.iniImported)
         return refuse(bt::kImportIniFirst);
-    in_addr address {};
-    if (::inet_pton(AF_INET, in.connectIp.trimmed().toLatin1().constData(), &address) != 1 || address.s_addr == 0)
+    net::Endpoint address;
+    net::Endpoint unspecified;
+    if (!net::resolve(in.connectIp.trimmed().toStdString(), 0, net::Family::V4, net::Lookup::NumericOnly, address)
+        || (net::resolve("0.0.0.0", 0, net::Family::V4, net::Lookup::NumericOnly, unspecified)
+            && net::sameHost(address, unspecified)))
         return refuse(bt::kBadAddress, PrepareField::ConnectIp);
     if (in.brand.trimmed().isEmpty())
         return refuse(bt::kBrandEmpty, PrepareField::Brand);

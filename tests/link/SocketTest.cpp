@@ -76,6 +76,7 @@ TEST(SocketLayer, ResolvesNumericAndNamedHostsOfTheAskedFamily)
         {"127.0.0.1", Family::V6, Lookup::NumericOnly, false},
         {"::1", Family::V4, Lookup::NumericOnly, false},
         {"300.1.2.3", Family::V4, Lookup::NumericOnly, false},
+        {"10.1", Family::V4, Lookup::NumericOnly, false},
         {"fe80::1::2", Family::V6, Lookup::NumericOnly, false},
     };
     for (const auto& c : cases) {

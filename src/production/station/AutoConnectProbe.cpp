@@ -1,12 +1,8 @@
 #include "production/station/AutoConnectProbe.h"
 
-#include <arpa/inet.h>
-#include <cerrno>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "link/Socket.h"
+
+#include <algorithm>
 
 namespace bw::production {
 
@@ -14,39 +10,34 @@ bool probeTcp(const QString& address, uint16_t port, std::chrono::milliseconds w
 {
     if (stop && stop->triggered())
         return false;
-    sockaddr_in to {};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(port);
-    if (::inet_pton(AF_INET, address.trimmed().toLatin1().constData(), &to.sin_addr) != 1)
+    net::Endpoint to;
+    if (!net::resolve(address.trimmed().toStdString(), port, net::Family::V4, net::Lookup::NumericOnly, to))
         return false;
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP);
-    if (fd < 0)
+    const net::SocketHandle socket = net::openStream(net::Family::V4);
+    if (socket == net::kNoSocket)
         return false;
-    const int one = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    net::setReuseAddress(socket);
     bool open = false;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0) {
+    const net::ConnectStart started = net::beginConnect(socket, to);
+    if (started == net::ConnectStart::Connected) {
         open = true;
-    } else if (errno == EINPROGRESS) {
+    } else if (started == net::ConnectStart::InProgress) {
         // Wait for writability in short slices so that a stop is noticed promptly.
-        const auto deadline = std::chrono::steady_clock::now() + wait;
-        for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0 || (stop && stop->triggered()))
+        const net::Deadline deadline = net::deadlineAfter(wait);
+        while (!(stop && stop->triggered())) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= deadline)
                 break;
-            pollfd p {fd, POLLOUT, 0};
-            const int r = ::poll(&p, 1, int(std::min<int64_t>(left.count(), 100)));
-            if (r < 0 && errno != EINTR)
+            const net::WaitResult w = net::waitWritableUntil(socket, std::min(deadline, now + std::chrono::milliseconds(100)));
+            if (w == net::WaitResult::Error)
                 break;
-            if (r > 0) {
-                int error = 0;
-                socklen_t len = sizeof error;
-                open = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &len) == 0 && error == 0;
+            if (w == net::WaitResult::Ready) {
+                open = net::connectSucceeded(socket);
                 break;
             }
         }
     }
-    ::close(fd);
+    net::closeSocket(socket);
     return open;
 }
 
