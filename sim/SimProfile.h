@@ -1,6 +1,8 @@
 #pragma once
 // What a simulated STB is and how it misbehaves. Loaded from a JSON profile file; every
 // field has a default so an empty profile is a well-behaved STB.
+#include "SimBoardTest.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -50,6 +52,7 @@ struct SimProfile {
     int latencyMs = 0;
 
     SimFaults faults;
+    SimBoardTest boardTest; // the board-test service (BoardTestService)
 };
 
 // Reads a JSON profile; on failure returns nothing and sets `error`.
