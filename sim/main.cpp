@@ -31,12 +31,9 @@ void usage()
         "  --port-file FILE         write the bound ports, one per line, once listening\n"
         "  --config FILE.ini        the STB's configuration from a parameter ini file\n"
         "  --rewrite KEY=VALUE      after each basic write the STB sets KEY to VALUE; repeatable\n"
-<<<<<<< HEAD
-        "  --latency-ms N           wait N ms before every answer (a network round trip)");
-=======
+        "  --latency-ms N           wait N ms before every answer (a network round trip)\n"
         "  --board-test ADDR:PORT   serve the board-test frames here (TCP, IPv4; a box uses 10044)\n"
         "  --board-start ADDR:PORT  answer start datagrams here (UDP, IPv4; a box uses 10045)");
->>>>>>> main
 }
 
 } // namespace
