@@ -8,6 +8,7 @@
 #include "BenchTimes.h"
 #include "CliContext.h"
 #include "ConfigCommands.h"
+#include "EverySupplier.h"
 #include "FleetCommand.h"
 #include "SimRecords.h"
 #include "StbSimulator.h"
@@ -32,16 +33,10 @@ namespace {
 constexpr int kBoxes = 32;
 constexpr int kParallel = 8;
 
-stbsim::SimProfile everySupplier(int latencyMs)
+stbsim::SimProfile slowStb(int latencyMs)
 {
-    stbsim::SimProfile p;
+    stbsim::SimProfile p = bwbench::everySupplier();
     p.latencyMs = latencyMs;
-    const char* json = R"({"Basic": {"DRMSupplier": 7, "MacAddr": "00:11:22:33:44:55", "IPVersion": 1,
-        "AcsSupplier": 1, "VLanSupplier": 1, "VPHSupplier": 1, "TVMSSupplier": 1, "OperatorsCode": 2,
-        "MarketCode": "100", "HomePage": "http://portal/"},
-        "Ipv6": {}, "Acs": {}, "Vlan": {"VLANID_Dhcp": 45}, "VideoPhone": {}, "Sip": {}, "Unicom": {}})";
-    std::string error;
-    stbsim::loadConfiguration(QJsonDocument::fromJson(QByteArray(json)).object(), p, error);
     return p;
 }
 
@@ -57,7 +52,7 @@ struct Farm {
     {
         QByteArray hosts;
         for (int i = 0; i < kBoxes; ++i) {
-            auto sim = std::make_unique<stbsim::StbSimulator>(everySupplier(latencyMs));
+            auto sim = std::make_unique<stbsim::StbSimulator>(slowStb(latencyMs));
             sim->trace().setEnabled(false);
             std::string error;
             if (!sim->start({"127.0.0.1:0"}, error))
