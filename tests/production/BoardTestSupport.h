@@ -4,10 +4,12 @@
 #include "BoardTestService.h"
 #include "production/AnsweringReporter.h"
 #include "production/BoardTests.h"
+#include "production/StationSequence.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 namespace bwtest {
 
@@ -20,7 +22,7 @@ inline QStringList lines(std::initializer_list<const char*> texts)
     return out;
 }
 
-class RecordingView : public bw::production::BoardTestView {
+class RecordingView : public bw::production::StationView {
 public:
     void stbId(const QString& id) override { events << QStringLiteral("id %1").arg(id); }
     void clearResults() override { events << QStringLiteral("clear"); }
@@ -42,7 +44,7 @@ public:
 };
 
 class BoardTestFixture : public ::testing::Test {
-protected:
+public:
     static bw::production::TestLinkTimings fastTimings()
     {
         using namespace std::chrono_literals;
@@ -66,6 +68,18 @@ protected:
         for (int i : items)
             r.items[size_t(i - 1)] = true;
         return r;
+    }
+    // The service works on its own thread: a frame that gets no reply (a verdict) may still be
+    // on its way when the tool is done.
+    std::vector<bw::production::TestFrame> framesAfter(size_t count)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        auto frames = service->framesReceived();
+        while (frames.size() < count && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            frames = service->framesReceived();
+        }
+        return frames;
     }
     bw::production::BoardTestResult run(const bw::production::BoardTestRequest& r, const char* answers = "")
     {

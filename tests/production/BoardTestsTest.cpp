@@ -74,7 +74,7 @@ TEST_F(BoardTestFixture, ElevenItemsPassWithTheOperatorsYes)
 
     // The frames the box saw: the ID request in session 0x03, then everything in 0x66, the Nand
     // test with parameter 30, and a verdict frame (0x55, checksum recomputed) after each question.
-    const auto frames = service->framesReceived();
+    const auto frames = framesAfter(1 + 11 + 5);
     ASSERT_EQ(frames.size(), 1u + 11u + 5u);
     EXPECT_EQ(frames[0][2], kCodeStbId);
     EXPECT_EQ(frames[0][1], 0x03);
@@ -102,7 +102,7 @@ TEST_F(BoardTestFixture, OperatorNoFailsTheItemAndEndsTheRun)
     EXPECT_EQ(result.results[4], kItemFailed);
     EXPECT_EQ(result.logResults(request({1, 5, 9}).items), QByteArray("102"));
     EXPECT_EQ(reporter.messages().last(), QStringLiteral("error: Test failed, Test ended!"));
-    const auto frames = service->framesReceived();
+    const auto frames = framesAfter(4); // STB ID, item 1, item 5, the verdict
     EXPECT_EQ(frames.back()[3], kStatusFailed) << "the verdict No reaches the box";
     EXPECT_EQ(service->config().stored[4], 0);
     EXPECT_TRUE(view.events.contains(QStringLiteral("item 5 fail")));
