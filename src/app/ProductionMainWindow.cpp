@@ -7,6 +7,7 @@
 #include "app/PasswordDialog.h"
 #include "config/ImportExport.h"
 #include "hdcp/ui/HdcpDialog.h"
+#include "production/ui/BoardTestPage.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -51,6 +52,8 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(m_sheet, 1);
     resize(900, 620);
+
+    m_sheet->setStationPage(0, new production::ui::BoardTestPage(app, [this] { return login(); }, m_sheet));
 
     connect(m_login, &QPushButton::clicked, this, &ProductionMainWindow::login);
     connect(m_browse, &QPushButton::clicked, this, &ProductionMainWindow::browse);

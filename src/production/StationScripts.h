@@ -2,6 +2,7 @@
 // What the board-test station's sequence asks of the line scripts: the process log that
 // travels with the box (download before the station order check, upload with this station's
 // result) and the reboot check that spans two scans of the same box.
+#include "common/Message.h"
 #include "link/StbLink.h"
 #include "production/StbType.h"
 
@@ -42,6 +43,28 @@ public:
     // check on the restarted box (session up on `link`).
     virtual RebootOutcome rebootCheck(link::StbLink& link, const StationBox& box) = 0;
     virtual bool rebootPending() const = 0;
+};
+
+// A station without the line scripts: every script step fails with a clear message.
+class NoLineScripts : public StationScripts {
+public:
+    explicit NoLineScripts(MessageSink* sink = nullptr)
+        : m_sink(sink)
+    {
+    }
+    void setSink(MessageSink* sink) { m_sink = sink; }
+    bool downloadProcessLog(const StationBox&) override { return missing(); }
+    bool uploadProcessLog(const StationBox&, bool) override { return missing(); }
+    RebootOutcome rebootCheck(link::StbLink&, const StationBox&) override
+    {
+        missing();
+        return RebootOutcome::Failed;
+    }
+    bool rebootPending() const override { return false; }
+
+private:
+    bool missing();
+    MessageSink* m_sink;
 };
 
 } // namespace bw::production

@@ -322,3 +322,14 @@ StationOutcome StationSequence::finish(StationInput& in, bool passed)
 }
 
 } // namespace bw::production
+
+namespace bw::production {
+
+bool NoLineScripts::missing()
+{
+    if (m_sink)
+        m_sink->show(Message {boardtexts::kContext, boardtexts::kScriptsMissing, Icon::Error});
+    return false;
+}
+
+} // namespace bw::production
