@@ -216,7 +216,7 @@ Reservation KeyStore::reserve(const QString& rawMac)
         fail(texts::kMacEmpty, {});
         return r;
     }
-    if (!macOfUncertainMark(mac).isEmpty()) { // would read as another box's key in doubt
+    if (mac.startsWith(QLatin1String(kUncertainPrefix), Qt::CaseInsensitive)) { // would read as a key in doubt
         fail(texts::kMacInvalid, {}, {mac});
         return r;
     }

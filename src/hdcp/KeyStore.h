@@ -44,7 +44,7 @@ struct KeyRow {
 struct KeyStats {
     qint64 total = 0;
     qint64 free = 0; // can be handed out
-    qint64 used = 0; // held by a MAC
+    qint64 used = 0; // held by a MAC, not in doubt
     qint64 uncertain = 0; // held in doubt, until a person releases it
 };
 

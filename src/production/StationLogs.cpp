@@ -79,6 +79,16 @@ std::optional<Message> StationLogs::StartNextBatch(const QByteArray& presetType)
     return std::nullopt;
 }
 
+std::optional<Message> StationLogs::OpenBatchLog(const QString& path)
+{
+    if (!openKeeping(m_batch, path))
+        return warning(texts::kOpenLogFailed);
+    if (m_batch.size() == 0 && !appendDurably(m_batch, batchLogHeader()))
+        return warning(texts::kOpenLogFailed);
+    m_batch.seek(m_batch.size());
+    return std::nullopt;
+}
+
 std::optional<Message> StationLogs::StartNextBatchButton(const QByteArray& presetType, const std::function<bool()>& login)
 {
     if (!m_lineImported)

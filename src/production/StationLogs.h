@@ -29,6 +29,9 @@ public:
     std::optional<Message> ChooseStationLog(const QString& path);
     // A new batch log named preset type + "_" + yyyyMMddhhmmss + "_log.txt".
     std::optional<Message> StartNextBatch(const QByteArray& presetType);
+    // Continues the batch log at `path` (a headless station between runs); a new file gets
+    // the header.
+    std::optional<Message> OpenBatchLog(const QString& path);
     // The "开始下一批次" button: only after a line ini import, and after the login password.
     // Nothing happens (and no message) when the operator fails the login.
     std::optional<Message> StartNextBatchButton(const QByteArray& presetType, const std::function<bool()>& login);

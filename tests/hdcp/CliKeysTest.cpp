@@ -129,5 +129,26 @@ TEST_F(CliKeysTest, RefusalsAndLanguages)
     EXPECT_FALSE(r.err.isEmpty());
 }
 
+TEST_F(CliKeysTest, StatsNameMacsThatHoldTwoKeys)
+{
+    {
+        KeyStoreSettings s;
+        s.sqlitePath = defaultDb();
+        KeyStore older(s);
+        ASSERT_TRUE(older.open());
+        QSqlQuery q(older.database());
+        ASSERT_TRUE(q.exec(QStringLiteral("DROP INDEX KeyTable_UniqueMac")));
+        for (int i = 0; i < 3; ++i) {
+            q.prepare(QStringLiteral("INSERT INTO KeyTable (HdcpKey, MacAddr) VALUES (?, ?)"));
+            q.addBindValue(makeKey(i));
+            q.addBindValue(i < 2 ? QStringLiteral("00:AA:BB:CC:DD:EE") : QString());
+            ASSERT_TRUE(q.exec());
+        }
+    }
+    const CliRun r = cli({QStringLiteral("keys"), QStringLiteral("stats")});
+    EXPECT_EQ(r.exit, 0);
+    EXPECT_EQ(r.out, QStringLiteral("total 3\nfree 1\nused 2\nuncertain 0\nduplicate 00:AA:BB:CC:DD:EE 2 keys\n"));
+}
+
 } // namespace
 } // namespace bwtest

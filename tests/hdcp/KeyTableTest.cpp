@@ -302,8 +302,10 @@ TEST_P(KeyTableTest, KeyInDoubtStaysTakenForEveryStationUntilReleased)
     EXPECT_EQ(store->reserve(mac).status, ReserveStatus::HeldForReview);
     EXPECT_EQ(store->reserve(QStringLiteral("00:1A:2B:3C:4D:5F")).key, makeKey(1));
     // A MAC text that reads as a mark is no MAC.
-    EXPECT_EQ(store->reserve(QStringLiteral("uncertain:00:1A:2B:3C:4D:60")).status, ReserveStatus::Failed);
-    EXPECT_STREQ(store->failure().source, texts::kMacInvalid);
+    for (const char* notAMac : {"uncertain:00:1A:2B:3C:4D:60", "UNCERTAIN:"}) {
+        EXPECT_EQ(store->reserve(QString::fromLatin1(notAMac)).status, ReserveStatus::Failed) << notAMac;
+        EXPECT_STREQ(store->failure().source, texts::kMacInvalid);
+    }
 
     // Marking and releasing a reservation touch its row only while the MAC still holds it.
     EXPECT_TRUE(store->releaseReservation(r, mac));
