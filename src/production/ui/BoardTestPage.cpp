@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "production/BoardTestTexts.h"
 #include "production/LineSettings.h"
+#include "production/LineStationScripts.h"
 #include "production/StationPrepare.h"
 #include "production/ui/BoardTestReporter.h"
 #include "production/ui/FunctionConfigDialog.h"
@@ -40,10 +41,14 @@ BoardTestPage::BoardTestPage(app::AppContext& app, std::function<bool()> login, 
     ui.statusHolder->addWidget(m_status);
     buildResultRows();
     m_reporter = std::make_unique<BoardTestReporter>(*this, app.dialogs);
-    m_scripts = std::make_unique<NoLineScripts>(m_reporter.get());
     m_functions = FunctionConfig::fromTestId(app.passwords.readTestId());
     QString error;
     m_line = LineData::load(app.settings.path(), &error);
+    if (m_line)
+        m_scripts = std::make_unique<LineStationScripts>(*m_line, workDirOf(app), m_logs, *m_reporter, *app.clock,
+            [this]() -> const ProcessConfig* { return m_process ? &*m_process : nullptr; });
+    else
+        m_scripts = std::make_unique<NoLineScripts>(m_reporter.get());
     if (m_line && !m_line->boxAddress.isEmpty())
         ui.connectIp->setText(QString::fromLatin1(m_line->boxAddress));
     ui.disconnectButton->setEnabled(false);
@@ -191,6 +196,11 @@ void BoardTestPage::scan()
 {
     if (m_runner.busy() || !m_line)
         return;
+    // The station log opens with the first box after the line's parameter file came in.
+    if (!m_logs.lineImported() && !m_app.store.iniPath.isEmpty()) {
+        if (const auto problem = m_logs.OpenStationLog())
+            m_app.dialogs.show(*problem);
+    }
     m_input = m_phase == int(ScanPhase::ProductSn) ? [&] {
         StationInput in = stationInput();
         in.phase = m_phase;
@@ -250,7 +260,10 @@ void BoardTestPage::disconnectStb()
     if (m_runner.busy()) {
         if (m_app.dialogs.show(Message {bt::kContext, bt::kEndRunning, Icon::Question}) != 1)
             return;
-        // Closing the links makes the running step fail at once ("Test disconnected").
+        // Closing the links makes the running step fail at once ("Test disconnected"); a
+        // running script is ended too.
+        if (auto* line = dynamic_cast<LineStationScripts*>(m_scripts.get()))
+            line->cancel();
         m_testLink->Close();
         m_app.link.Close();
         return;
