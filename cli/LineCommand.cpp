@@ -40,17 +40,6 @@ int usage(CliContext& ctx)
     return 2;
 }
 
-std::optional<SnMode> modeOf(const QString& text)
-{
-    if (text == QLatin1String("general"))
-        return SnMode::General;
-    if (text == QLatin1String("fixed"))
-        return SnMode::Fixed;
-    if (text == QLatin1String("order"))
-        return SnMode::Order;
-    return std::nullopt;
-}
-
 // Prints the refusal (if any) and gives the exit status.
 int verdict(CliContext& ctx, const CheckResult& r, bool accepted)
 {
@@ -62,7 +51,7 @@ int verdict(CliContext& ctx, const CheckResult& r, bool accepted)
 
 int checkSn(CliContext& ctx, QStringList& args)
 {
-    const std::optional<SnMode> mode = modeOf(takeOption(args, QStringLiteral("--mode")));
+    const std::optional<SnMode> mode = snModeFromText(takeOption(args, QStringLiteral("--mode")));
     const QByteArray type = toGbk(takeOption(args, QStringLiteral("--type")));
     ConfigFields fields;
     fields.mac = takeOption(args, QStringLiteral("--mac"));
@@ -103,7 +92,7 @@ int checkSn(CliContext& ctx, QStringList& args)
 
 int checkBarcode(CliContext& ctx, QStringList& args)
 {
-    const std::optional<SnMode> mode = modeOf(takeOption(args, QStringLiteral("--mode")));
+    const std::optional<SnMode> mode = snModeFromText(takeOption(args, QStringLiteral("--mode")));
     const QByteArray type = toGbk(takeOption(args, QStringLiteral("--type")));
     const QString mac = takeOption(args, QStringLiteral("--mac"));
     const QString productSn = takeOption(args, QStringLiteral("--product-sn"));
@@ -201,6 +190,17 @@ std::optional<LineData> loadLineData(CliContext& ctx, QStringList& args)
     if (!data)
         TextSink(ctx.err).show(errorMessage(texts::kLineDataInvalid, {source, error}));
     return data;
+}
+
+std::optional<SnMode> snModeFromText(const QString& text)
+{
+    if (text == QLatin1String("general"))
+        return SnMode::General;
+    if (text == QLatin1String("fixed"))
+        return SnMode::Fixed;
+    if (text == QLatin1String("order"))
+        return SnMode::Order;
+    return std::nullopt;
 }
 
 int runLine(CliContext& ctx)
