@@ -155,8 +155,10 @@ TEST_F(Windows, ProductionShellLabelsAndNotBuiltTabs)
     EXPECT_EQ(pro.windowTitle(), QStringLiteral("KELDA Linewright v7.3.9"));
     EXPECT_FALSE(pro.loggedIn());
     EXPECT_EQ(tabs(pro.sheet()), (QStringList {QStringLiteral(" Overall Test "), QStringLiteral(" Additional Features ")}));
+    // The overall test tab holds the board-test page; the other tab still says it is not built.
+    EXPECT_EQ(pro.sheet()->widget(0)->objectName(), QStringLiteral("BoardTestPage"));
     const auto notices = pro.sheet()->findChildren<QLabel*>(QStringLiteral("stationPagesMissing"));
-    ASSERT_EQ(notices.size(), 2);
+    ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0]->text(), QStringLiteral("The station pages of this tab are not built yet."));
     QStringList buttons;
     for (const char* name : {"browseButton", "closeButton", "upgradeButton", "setHdcpButton", "loginButton"})
