@@ -1,4 +1,5 @@
 #include "LineCommand.h"
+#include "LineConfigureCommand.h"
 #include "LineScriptCommands.h"
 
 #include "common/Gbk.h"
@@ -28,6 +29,12 @@ const char* kUsage =
     "  next-mac MAC\n"
     "  station-order --process-cfg FILE --station N [--log ProcessLog.txt] [--control-ft] [--dir DIR]\n"
     "      may this station work on the box whose process log is given?\n"
+    "  configure --ini LINE.ini --ip ADDR --sn SN [--mac MAC] [--mac2 MAC] [--box-ip ADDR]\n"
+    "           [--sn-mode general|fixed|order] [--continuity] [--double-mac] [--sn-record FILE]\n"
+    "           [--format] [--hdcp [--db DB]] [--yes] [--password DIGITS] [--port N] [--json]\n"
+    "      configures one box as the configuration station does\n"
+    "  upgrade-mtd --ip ADDR --password DIGITS --url URL --partition N --upgrade-password P\n"
+    "  upgrade-info --ip ADDR --password DIGITS [-o FILE]\n"
     "  upgrade boot|flash, reboot-check, process-log download|upload: the line scripts\n"
     "      (boxwright-cli line upgrade --help and so on)\n"
     "  options of every command: --line-data FILE (default: linedata.txt beside the settings\n"
@@ -219,6 +226,12 @@ int runLine(CliContext& ctx)
         return stationOrder(ctx, args);
     if (isLineScriptCommand(command))
         return runLineScriptCommand(ctx, command, args);
+    if (command == QLatin1String("configure"))
+        return runLineConfigure(ctx, args);
+    if (command == QLatin1String("upgrade-mtd"))
+        return runLineUpgradeMtd(ctx, args);
+    if (command == QLatin1String("upgrade-info"))
+        return runLineUpgradeInfo(ctx, args);
     return usage(ctx);
 }
 

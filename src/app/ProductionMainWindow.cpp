@@ -2,14 +2,16 @@
 
 #include "app/AppContext.h"
 #include "app/AppTexts.h"
-#include "app/ProductionSheet.h"
 #include "app/NamedButton.h"
 #include "app/PasswordDialog.h"
+#include "app/ProductionSheet.h"
 #include "app/UpgradeController.h"
 #include "production/ui/StatusPicture.h"
 #include "config/ImportExport.h"
 #include "hdcp/ui/HdcpDialog.h"
 #include "production/ui/BoardTestPage.h"
+#include "production/ui/ConfigurationPage.h"
+#include "production/ui/StationController.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -34,6 +36,7 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     , m_setHdcp(namedButton("setHdcpButton", this))
     , m_login(namedButton("loginButton", this))
     , m_sheet(new ProductionSheet(this))
+    , m_configurationPage(new production::ui::ConfigurationPage(app))
 {
     setObjectName(QStringLiteral("ProductionMainWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/app/boxwright.png")));
@@ -64,9 +67,10 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(upgradePicture, 0, Qt::AlignRight);
     layout->addWidget(m_sheet, 1);
-    resize(900, 620);
-
+    m_sheet->setStationPage(1, m_configurationPage);
+    m_configurationPage->setLoginCheck([this] { return login(); });
     m_sheet->setStationPage(0, new production::ui::BoardTestPage(app, [this] { return login(); }, m_sheet));
+    resize(900, 620);
 
     connect(m_login, &QPushButton::clicked, this, &ProductionMainWindow::login);
     connect(m_browse, &QPushButton::clicked, this, &ProductionMainWindow::browse);
@@ -84,6 +88,7 @@ void ProductionMainWindow::showEvent(QShowEvent* event)
         m_app.store.iniPath.clear();
         m_configFile->clear();
         m_loggedIn = false;
+        m_configurationPage->forgetLine();
     }
     QDialog::showEvent(event);
 }
@@ -104,13 +109,15 @@ void ProductionMainWindow::browse()
         m_configFile->setText(path);
         m_app.store.iniPath = path;
     };
-    config::ImportParameterIniForLine(
+    const int imported = config::ImportParameterIniForLine(
         m_app.store,
         [this]() -> std::optional<QString> {
             const QString path = m_app.dialogs.openFileName(this, appText(text::browse), appText(text::parameterFiles));
             return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
         },
         m_app.dialogs, hooks);
+    if (imported == 0)
+        m_configurationPage->applyLineImport();
 }
 
 void ProductionMainWindow::setHdcp()
@@ -125,6 +132,8 @@ void ProductionMainWindow::reject()
 {
     if (m_app.dialogs.show(message(msg::closeProduction, Icon::Question), Caption {"Note Info", "提示"}) != 1)
         return;
+    m_configurationPage->ui.autoConnect->setChecked(false);
+    m_configurationPage->controller().disconnectStb();
     m_app.link.Close();
     m_app.settings.cfgFile = m_configFile->text().left(200);
     m_app.settings.writeCfgFile(m_app.settings.cfgFile);

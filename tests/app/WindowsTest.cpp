@@ -148,18 +148,17 @@ TEST_F(Windows, SiteExitButtonAsksThenEndsTheProgram)
     EXPECT_EQ(dialogs.sources(), (QStringList {QLatin1String(msg::exitSite), QLatin1String(msg::exitSite)}));
 }
 
-TEST_F(Windows, ProductionShellLabelsAndNotBuiltTabs)
+TEST_F(Windows, ProductionShellLabelsAndTabs)
 {
     ProductionMainWindow pro(*app);
     pro.show();
     EXPECT_EQ(pro.windowTitle(), QStringLiteral("KELDA Linewright v7.3.9"));
     EXPECT_FALSE(pro.loggedIn());
     EXPECT_EQ(tabs(pro.sheet()), (QStringList {QStringLiteral(" Overall Test "), QStringLiteral(" Additional Features ")}));
-    // The overall test tab holds the board-test page; the other tab still says it is not built.
+    // Both tabs hold their station pages: no "not built yet" notice is left.
     EXPECT_EQ(pro.sheet()->widget(0)->objectName(), QStringLiteral("BoardTestPage"));
-    const auto notices = pro.sheet()->findChildren<QLabel*>(QStringLiteral("stationPagesMissing"));
-    ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(notices[0]->text(), QStringLiteral("The station pages of this tab are not built yet."));
+    EXPECT_EQ(pro.sheet()->widget(1)->objectName(), QStringLiteral("ConfigurationPage"));
+    EXPECT_TRUE(pro.sheet()->findChildren<QLabel*>(QStringLiteral("stationPagesMissing")).isEmpty());
     QStringList buttons;
     for (const char* name : {"browseButton", "closeButton", "upgradeButton", "setHdcpButton", "loginButton"})
         buttons << button(pro, name)->text();
