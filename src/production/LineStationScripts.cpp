@@ -16,7 +16,7 @@ LineStationScripts::LineStationScripts(const LineData& line, QString workDir, St
 {
 }
 
-StationTransfer LineStationScripts::transfer(const StationBox& box) const
+StationTransfer LineStationScripts::transfer(const ScriptedBox& box) const
 {
     StationTransfer t;
     t.connectIp = box.connectIp;
@@ -29,21 +29,21 @@ StationTransfer LineStationScripts::transfer(const StationBox& box) const
     return t;
 }
 
-bool LineStationScripts::downloadProcessLog(const StationBox& box)
+bool LineStationScripts::downloadProcessLog(const ScriptedBox& box)
 {
     m_cancel.reset();
     LineScriptContext ctx {m_line, LineScriptContext::runnerFor(m_line, m_workDir, &m_cancel), m_reporter, m_clock};
     return DownloadProcessLog(ctx, transfer(box));
 }
 
-bool LineStationScripts::uploadProcessLog(const StationBox& box, bool failed)
+bool LineStationScripts::uploadProcessLog(const ScriptedBox& box, bool failed)
 {
     m_cancel.reset();
     LineScriptContext ctx {m_line, LineScriptContext::runnerFor(m_line, m_workDir, &m_cancel), m_reporter, m_clock};
     return UploadProcessLog(ctx, transfer(box), failed);
 }
 
-RebootOutcome LineStationScripts::rebootCheck(link::StbLink& link, const StationBox& box)
+RebootOutcome LineStationScripts::rebootCheck(link::StbLink& link, const ScriptedBox& box)
 {
     if (!m_pending.load())
         return StartRebootCheck(link, m_reporter, m_pending) ? RebootOutcome::Restarted : RebootOutcome::Failed;

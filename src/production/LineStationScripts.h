@@ -20,16 +20,16 @@ public:
     LineStationScripts(const LineData& line, QString workDir, StationLogs& logs, Reporter& reporter, Clock& clock,
         std::function<const ProcessConfig*()> processConfig);
 
-    bool downloadProcessLog(const StationBox& box) override;
-    bool uploadProcessLog(const StationBox& box, bool failed) override;
-    RebootOutcome rebootCheck(link::StbLink& link, const StationBox& box) override;
+    bool downloadProcessLog(const ScriptedBox& box) override;
+    bool uploadProcessLog(const ScriptedBox& box, bool failed) override;
+    RebootOutcome rebootCheck(link::StbLink& link, const ScriptedBox& box) override;
     bool rebootPending() const override { return m_pending.load(); }
 
     // Ends a running script from another thread (the page's disconnect).
     void cancel() { m_cancel.trigger(); }
 
 private:
-    StationTransfer transfer(const StationBox& box) const;
+    StationTransfer transfer(const ScriptedBox& box) const;
 
     const LineData& m_line;
     QString m_workDir;

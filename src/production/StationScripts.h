@@ -12,7 +12,7 @@
 namespace bw::production {
 
 // The box at the station as the scripts need it.
-struct StationBox {
+struct ScriptedBox {
     QString connectIp;
     QByteArray brand;
     QString barcode;
@@ -36,12 +36,12 @@ public:
     virtual ~StationScripts() = default;
     // The telnet preparation and the download of the box's process log into the working
     // directory's "ProcessLog.txt". False after showing why.
-    virtual bool downloadProcessLog(const StationBox& box) = 0;
+    virtual bool downloadProcessLog(const ScriptedBox& box) = 0;
     // This station's result line appended and the log returned to the box, then compared.
-    virtual bool uploadProcessLog(const StationBox& box, bool failed) = 0;
+    virtual bool uploadProcessLog(const ScriptedBox& box, bool failed) = 0;
     // Without a pending check: restart the box and mark the check pending. With one: the
     // check on the restarted box (session up on `link`).
-    virtual RebootOutcome rebootCheck(link::StbLink& link, const StationBox& box) = 0;
+    virtual RebootOutcome rebootCheck(link::StbLink& link, const ScriptedBox& box) = 0;
     virtual bool rebootPending() const = 0;
 };
 
@@ -53,9 +53,9 @@ public:
     {
     }
     void setSink(MessageSink* sink) { m_sink = sink; }
-    bool downloadProcessLog(const StationBox&) override { return missing(); }
-    bool uploadProcessLog(const StationBox&, bool) override { return missing(); }
-    RebootOutcome rebootCheck(link::StbLink&, const StationBox&) override
+    bool downloadProcessLog(const ScriptedBox&) override { return missing(); }
+    bool uploadProcessLog(const ScriptedBox&, bool) override { return missing(); }
+    RebootOutcome rebootCheck(link::StbLink&, const ScriptedBox&) override
     {
         missing();
         return RebootOutcome::Failed;

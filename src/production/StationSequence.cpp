@@ -69,9 +69,9 @@ bool StationSequence::fail(const char* text, Icon icon)
     return false;
 }
 
-StationBox StationSequence::box(const StationInput& in) const
+ScriptedBox StationSequence::box(const StationInput& in) const
 {
-    StationBox b;
+    ScriptedBox b;
     b.connectIp = in.connectIp;
     b.brand = in.brand;
     b.barcode = in.fields.barcode;

@@ -32,7 +32,7 @@ public:
         , m_calls(calls)
     {
     }
-    bool downloadProcessLog(const StationBox&) override
+    bool downloadProcessLog(const ScriptedBox&) override
     {
         m_calls << QStringLiteral("download");
         QFile f(QDir(m_dir).filePath(QStringLiteral("ProcessLog.txt")));
@@ -40,12 +40,12 @@ public:
         f.write(processLogLine({"A01", QDateTime(QDate(2026, 3, 5), QTime(8, 0, 0)), "001122AABBCC", 1, false}));
         return true;
     }
-    bool uploadProcessLog(const StationBox&, bool failed) override
+    bool uploadProcessLog(const ScriptedBox&, bool failed) override
     {
         m_calls << (failed ? QStringLiteral("upload FAIL") : QStringLiteral("upload PASS"));
         return true;
     }
-    RebootOutcome rebootCheck(bw::link::StbLink&, const StationBox&) override { return RebootOutcome::Passed; }
+    RebootOutcome rebootCheck(bw::link::StbLink&, const ScriptedBox&) override { return RebootOutcome::Passed; }
     bool rebootPending() const override { return false; }
 
 private:

@@ -30,7 +30,7 @@ public:
         : m_dir(std::move(workDir))
     {
     }
-    bool downloadProcessLog(const StationBox& box) override
+    bool downloadProcessLog(const ScriptedBox& box) override
     {
         calls << QStringLiteral("download %1").arg(box.connectIp);
         QFile f(QDir(m_dir).filePath(QStringLiteral("ProcessLog.txt")));
@@ -38,12 +38,12 @@ public:
         f.write(boxLog);
         return downloadOk;
     }
-    bool uploadProcessLog(const StationBox& box, bool failed) override
+    bool uploadProcessLog(const ScriptedBox& box, bool failed) override
     {
         calls << QStringLiteral("upload %1 %2").arg(box.process).arg(failed ? QStringLiteral("FAIL") : QStringLiteral("PASS"));
         return true;
     }
-    RebootOutcome rebootCheck(bw::link::StbLink&, const StationBox&) override
+    RebootOutcome rebootCheck(bw::link::StbLink&, const ScriptedBox&) override
     {
         calls << QStringLiteral("reboot %1").arg(pending ? QStringLiteral("check") : QStringLiteral("restart"));
         if (!pending) {
