@@ -3,6 +3,8 @@
 #include "CliContext.h"
 #include "IniCommand.h"
 #include "ConfigCommands.h"
+#include "DiffCommand.h"
+#include "FleetCommand.h"
 #include "KeysCommand.h"
 #include "MaintenanceCommands.h"
 #include "LineCommand.h"
@@ -24,7 +26,9 @@ struct CommandEntry {
 const CommandEntry kCommands[] = {
     {"connect", "open a session (password, encryption, STB type) and report it", bw::cli::runConnect},
     {"read", "read the whole configuration and export it: read -o FILE.ini", bw::cli::runRead},
-    {"write", "import FILE.ini, write it, read it back, list rewritten parameters", bw::cli::runWrite},
+    {"write", "import FILE.ini, write it, read it back, list rewritten parameters; --dry-run: show what would be sent", bw::cli::runWrite},
+    {"diff", "what a file changes: diff A.ini B.ini | diff --ip ADDR --password P FILE.ini (exit 1: different)",
+        bw::cli::runDiff},
     {"restart", "restart the STB (ends the session)", bw::cli::runRestart},
     {"shutdown", "shut the STB down", bw::cli::runShutdown},
     {"telnet", "start or stop the STB's telnet service: telnet on|off", bw::cli::runTelnet},
@@ -32,6 +36,7 @@ const CommandEntry kCommands[] = {
     {"selfcheck", "run the STB's self check and show USB and smart-card devices", bw::cli::runSelfCheck},
     {"format-disk", "format the STB's disk (waits up to 30 s)", bw::cli::runFormatDisk},
     {"clear-config", "clear the STB's configuration (the STB reboots)", bw::cli::runClearConfig},
+    {"fleet", "run a command over the boxes of a hosts file: fleet --hosts FILE [-j N] COMMAND ...", bw::cli::runFleet},
     {"line", "dry-run a line station's checks: check-sn, check-barcode, next-mac, station-order", bw::cli::runLine},
     {"ini", "check FILE | normalize IN OUT: scan, import and export parameter ini files", bw::cli::runIni},
     {"keys", "HDCP key table: import FILE, stats, find --mac MAC, release --mac MAC", bw::cli::runKeys},

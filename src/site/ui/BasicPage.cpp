@@ -2,7 +2,10 @@
 
 #include "app/AppContext.h"
 #include "common/Gbk.h"
+#include "site/ui/CompareDialog.h"
 #include "site/ui/TimeZones.h"
+
+#include <QEvent>
 
 namespace bw::site::ui {
 namespace {
@@ -52,6 +55,22 @@ BasicPage::BasicPage(app::AppContext& app, QWidget* parent)
     connect(ui.loadButton, &QPushButton::clicked, this, &BasicPage::loadRequested);
     connect(ui.exportButton, &QPushButton::clicked, this, &BasicPage::exportRequested);
     connect(ui.ipVersion, &QComboBox::activated, this, &BasicPage::ipVersionChosen);
+
+    compareButton = new QPushButton(this);
+    compareButton->setObjectName(QStringLiteral("compareButton"));
+    compareButton->setAutoDefault(false);
+    compareButton->setEnabled(ui.writeButton->isEnabled());
+    ui.actionRowLayout->addWidget(compareButton, 0, ui.actionRowLayout->columnCount());
+    ui.writeButton->installEventFilter(this);
+    connect(compareButton, &QPushButton::clicked, this, &BasicPage::compareRequested);
+    retranslateCompare(compareButton);
+}
+
+bool BasicPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui.writeButton && event->type() == QEvent::EnabledChange)
+        compareButton->setEnabled(ui.writeButton->isEnabled());
+    return ConfigPage::eventFilter(watched, event);
 }
 
 std::span<const Binding> BasicPage::bindings() const
@@ -86,6 +105,7 @@ void BasicPage::setConfigEnabled(bool on)
 void BasicPage::retranslate()
 {
     ui.retranslateUi(this);
+    retranslateCompare(compareButton);
 }
 
 } // namespace bw::site::ui
