@@ -1,13 +1,13 @@
 // boxwright-cli: scripting, fleets and line CI over the same core as the desktop program.
 #include "BoardTestCommand.h"
 #include "CliContext.h"
-#include "IniCommand.h"
 #include "ConfigCommands.h"
 #include "DiffCommand.h"
 #include "FleetCommand.h"
+#include "IniCommand.h"
 #include "KeysCommand.h"
-#include "MaintenanceCommands.h"
 #include "LineCommand.h"
+#include "MaintenanceCommands.h"
 
 #include "link/LinkCipher.h"
 
@@ -21,6 +21,7 @@ struct CommandEntry {
     const char* name;
     const char* summary;
     std::function<int(bw::cli::CliContext&)> run;
+    bool talksToStb = true; // needs the link's cipher library; the file and database commands do not
 };
 
 const CommandEntry kCommands[] = {
@@ -37,9 +38,9 @@ const CommandEntry kCommands[] = {
     {"format-disk", "format the STB's disk (waits up to 30 s)", bw::cli::runFormatDisk},
     {"clear-config", "clear the STB's configuration (the STB reboots)", bw::cli::runClearConfig},
     {"fleet", "run a command over the boxes of a hosts file: fleet --hosts FILE [-j N] COMMAND ...", bw::cli::runFleet},
-    {"line", "dry-run a line station's checks: check-sn, check-barcode, next-mac, station-order", bw::cli::runLine},
-    {"ini", "check FILE | normalize IN OUT: scan, import and export parameter ini files", bw::cli::runIni},
-    {"keys", "HDCP key table: import FILE, stats, find --mac MAC, release --mac MAC", bw::cli::runKeys},
+    {"line", "dry-run a line station's checks: check-sn, check-barcode, next-mac, station-order", bw::cli::runLine, false},
+    {"ini", "check FILE | normalize IN OUT: scan, import and export parameter ini files", bw::cli::runIni, false},
+    {"keys", "HDCP key table: import FILE, stats, find --mac MAC, release --mac MAC", bw::cli::runKeys, false},
     {"boardtest", "a box's board tests: run --ip ADDR --items 1,3,9 [--answers yyn|--ask], check --ip ADDR",
         bw::cli::runBoardTest},
 };
@@ -62,12 +63,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (!bw::link::cipherAvailable()) {
-        err << "Error: Load dll Failed !" << Qt::endl;
-        return 3;
-    }
     QStringList args = app.arguments().mid(1);
-    bw::cli::CliContext ctx{{}, out, err, {}, {}, QStringLiteral("selfinfo.ini")};
+    bw::cli::CliContext ctx {{}, out, err, {}, {}, QStringLiteral("selfinfo.ini")};
     ctx.settingsPath = bw::cli::takeOption(args, QStringLiteral("--settings"), ctx.settingsPath);
     const QString lang = bw::cli::takeOption(args, QStringLiteral("--lang"), QStringLiteral("en"));
     ctx.link.cipherDiagnostics = bw::cli::takeFlag(args, QStringLiteral("--cipher-trace"));
@@ -84,6 +81,11 @@ int main(int argc, char** argv)
     const QString name = args.takeFirst();
     for (const auto& c : kCommands) {
         if (name == QLatin1String(c.name)) {
+            // Fetched only when a session may need it: the file commands start without it.
+            if (c.talksToStb && !bw::link::cipherAvailable()) {
+                err << "Error: Load dll Failed !" << Qt::endl;
+                return 3;
+            }
             ctx.args = args;
             return c.run(ctx);
         }
