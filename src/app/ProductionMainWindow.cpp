@@ -9,6 +9,7 @@
 #include "production/ui/StatusPicture.h"
 #include "config/ImportExport.h"
 #include "hdcp/ui/HdcpDialog.h"
+#include "production/ui/BoardTestPage.h"
 #include "production/ui/ConfigurationPage.h"
 #include "production/ui/StationController.h"
 
@@ -68,6 +69,7 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     layout->addWidget(m_sheet, 1);
     m_sheet->setStationPage(1, m_configurationPage);
     m_configurationPage->setLoginCheck([this] { return login(); });
+    m_sheet->setStationPage(0, new production::ui::BoardTestPage(app, [this] { return login(); }, m_sheet));
     resize(900, 620);
 
     connect(m_login, &QPushButton::clicked, this, &ProductionMainWindow::login);
