@@ -4,7 +4,12 @@
 #include "app/AppTexts.h"
 #include "app/ProductionSheet.h"
 #include "app/NamedButton.h"
+#include "app/FileChoice.h"
+#include "app/HdcpMemory.h"
+#include "app/KeyboardRules.h"
+#include "app/Mnemonic.h"
 #include "app/PasswordDialog.h"
+#include "app/WindowPlacement.h"
 #include "config/ImportExport.h"
 #include "hdcp/ui/HdcpDialog.h"
 
@@ -50,13 +55,14 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     layout->setContentsMargins(5, 8, 5, 5);
     layout->addLayout(top);
     layout->addWidget(m_sheet, 1);
-    resize(900, 620);
 
     connect(m_login, &QPushButton::clicked, this, &ProductionMainWindow::login);
     connect(m_browse, &QPushButton::clicked, this, &ProductionMainWindow::browse);
     connect(m_setHdcp, &QPushButton::clicked, this, &ProductionMainWindow::setHdcp);
     connect(m_close, &QPushButton::clicked, this, &ProductionMainWindow::reject);
     relabel();
+    installKeyboardRules(*this);
+    rememberPlacement(*this, m_app.memory, objectName());
 }
 
 void ProductionMainWindow::showEvent(QShowEvent* event)
@@ -91,7 +97,8 @@ void ProductionMainWindow::browse()
     config::ImportParameterIniForLine(
         m_app.store,
         [this]() -> std::optional<QString> {
-            const QString path = m_app.dialogs.openFileName(this, appText(text::browse), appText(text::parameterFiles));
+            const QString path = chooseFileToOpen(
+                m_app, file_purpose::lineConfig, this, appText(text::browse), appText(text::parameterFiles));
             return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
         },
         m_app.dialogs, hooks);
@@ -101,8 +108,14 @@ void ProductionMainWindow::setHdcp()
 {
     if (!login())
         return;
+    recallHdcpConnection(m_app);
     hdcp::HdcpDialog dialog(m_app.hdcp, m_app.dialogs, this);
+    dialog.setFileChooser([this](QWidget* parent) {
+        return chooseFileToOpen(m_app, file_purpose::hdcpKeys, parent, appText(text::setHdcp), QString());
+    });
+    installKeyboardRules(dialog);
     dialog.exec();
+    rememberHdcpConnection(m_app);
 }
 
 void ProductionMainWindow::reject()
@@ -132,6 +145,8 @@ void ProductionMainWindow::relabel()
     m_setHdcp->setText(appText(text::setHdcp));
     m_login->setText(appText(text::login));
     m_upgrade->setToolTip(appText(text::notBuiltYet));
+    const ButtonKey keys[] = {{m_browse, 'B'}, {m_login, 'L'}, {m_upgrade, 'U'}, {m_setHdcp, 'H'}, {m_close, 'C'}};
+    markMnemonics(keys);
 }
 
 } // namespace bw::app

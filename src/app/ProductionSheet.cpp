@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QTabBar>
 
 namespace bw::app {
 
@@ -28,6 +29,11 @@ void ProductionSheet::setStationPage(int tab, QWidget* page)
     insertTab(tab, page, caption);
     delete m_notices[tab];
     m_notices[tab] = nullptr;
+}
+
+QSize ProductionSheet::sizeHint() const
+{
+    return QTabWidget::sizeHint().expandedTo(QSize(tabBar()->sizeHint().width() + 4, 0));
 }
 
 void ProductionSheet::changeEvent(QEvent* event)

@@ -3,6 +3,7 @@
 // windows: messages are recorded with their captions instead of shown, questions and file
 // choices are answered from the script.
 #include "app/AppContext.h"
+#include "app/Mnemonic.h"
 #include "common/TempDir.h"
 
 #include <QApplication>
@@ -14,6 +15,12 @@
 #include <memory>
 
 namespace bwtest {
+
+// A caption as the user reads it, without its keyboard mnemonic.
+inline QString shown(const QString& text)
+{
+    return bw::app::withoutMnemonic(text);
+}
 
 struct ShownMessage {
     bw::Message message;

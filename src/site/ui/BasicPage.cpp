@@ -1,8 +1,11 @@
 #include "site/ui/BasicPage.h"
 
 #include "app/AppContext.h"
+#include "app/Mnemonic.h"
 #include "common/Gbk.h"
 #include "site/ui/TimeZones.h"
+
+#include <QSignalBlocker>
 
 namespace bw::site::ui {
 namespace {
@@ -45,13 +48,20 @@ BasicPage::BasicPage(app::AppContext& app, QWidget* parent)
 {
     ui.setupUi(this);
     ui.netTypeDhcpPlus->hide(); // "DHCP+" exists on the STB but is not offered
-    for (const char* zone : kTimeZones)
-        ui.TimeZone->addItem(QString::fromLatin1(zone));
+    fillTimeZones();
     connect(ui.readButton, &QPushButton::clicked, this, &BasicPage::readRequested);
     connect(ui.writeButton, &QPushButton::clicked, this, &BasicPage::writeRequested);
     connect(ui.loadButton, &QPushButton::clicked, this, &BasicPage::loadRequested);
     connect(ui.exportButton, &QPushButton::clicked, this, &BasicPage::exportRequested);
     connect(ui.ipVersion, &QComboBox::activated, this, &BasicPage::ipVersionChosen);
+    markMnemonics();
+}
+
+void BasicPage::markMnemonics()
+{
+    const app::ButtonKey keys[]
+        = {{ui.readButton, 'R'}, {ui.writeButton, 'W'}, {ui.loadButton, 'L'}, {ui.exportButton, 'E'}};
+    app::markMnemonics(keys);
 }
 
 std::span<const Binding> BasicPage::bindings() const
@@ -86,6 +96,19 @@ void BasicPage::setConfigEnabled(bool on)
 void BasicPage::retranslate()
 {
     ui.retranslateUi(this);
+    markMnemonics();
+    fillTimeZones();
+}
+
+// The zone names in the current language; the chosen zone stays chosen.
+void BasicPage::fillTimeZones()
+{
+    const QSignalBlocker block(ui.TimeZone);
+    const int chosen = ui.TimeZone->currentIndex();
+    ui.TimeZone->clear();
+    for (const char* zone : kTimeZones)
+        ui.TimeZone->addItem(QCoreApplication::translate(kTimeZoneContext, zone));
+    ui.TimeZone->setCurrentIndex(chosen);
 }
 
 } // namespace bw::site::ui

@@ -26,6 +26,10 @@ protected:
     void showRules() override;
     void collectRules() override;
     void retranslate() override;
+
+private:
+    void markMnemonics();
+    void fillTimeZones();
 };
 
 } // namespace bw::site::ui

@@ -60,7 +60,17 @@ void showRow(QWidget& page, const Binding& row, config::Record& record)
     case Conv::Index:
     case Conv::ValueList: {
         auto* box = control<QComboBox>(page, row);
-        box->setCurrentIndex(entryOfValue(row, record.integer(row.key), box->count()));
+        const int64_t value = record.integer(row.key);
+        int index = entryOfValue(row, value, box->count());
+        if (row.keepUnknown) {
+            while (box->count() > int(row.values.size()))
+                box->removeItem(box->count() - 1);
+            if (index < 0) {
+                box->addItem(QString::number(value), QVariant::fromValue<qlonglong>(value));
+                index = box->count() - 1;
+            }
+        }
+        box->setCurrentIndex(index);
         break;
     }
     case Conv::TextList: {
@@ -106,7 +116,12 @@ bool collectRow(QWidget& page, const Binding& row, config::Record& record)
         break;
     }
     case Conv::Index:
-    case Conv::ValueList: record.setInteger(row.key, valueOfEntry(row, control<QComboBox>(page, row)->currentIndex())); break;
+    case Conv::ValueList: {
+        const auto* box = control<QComboBox>(page, row);
+        const QVariant own = box->currentData();
+        record.setInteger(row.key, row.keepUnknown && own.isValid() ? own.toLongLong() : valueOfEntry(row, box->currentIndex()));
+        break;
+    }
     case Conv::TextList: {
         const int index = control<QComboBox>(page, row)->currentIndex();
         if (index > 0 && index < int(row.texts.size())) {

@@ -28,6 +28,8 @@ public:
     ~SiteSheet() override;
 
     static constexpr int kPageCount = 7;
+    // The password-like fields: masked alike, each with its show toggle.
+    static const std::array<const char*, 7> kSecretFields;
     // The seven page objects in tab order (the language change reaches each of them).
     const std::array<QWidget*, kPageCount>& pages() const { return m_pages; }
     const std::array<ConfigPage*, 6>& configPages() const { return m_configPages; }
@@ -47,6 +49,15 @@ public:
     bool collectAll();
     void setConfigEnabled(bool on);
 
+    // The window's status line: the workflows' last status, in the current language.
+    void showStatus(const QString& text);
+    const QString& statusText() const { return m_status; }
+    // Room for the largest page without scrolling, beside the tab bar.
+    QSize sizeHint() const override;
+
+signals:
+    void statusChanged(const QString& text);
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -64,6 +75,7 @@ private:
     SiteController* m_controller;
     std::array<QWidget*, kPageCount> m_pages {};
     std::array<ConfigPage*, 6> m_configPages {};
+    QString m_status;
 };
 
 } // namespace bw::site::ui
