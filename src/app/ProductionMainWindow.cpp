@@ -9,6 +9,7 @@
 #include "app/KeyboardRules.h"
 #include "app/Mnemonic.h"
 #include "app/PasswordDialog.h"
+#include "app/SecretField.h"
 #include "app/WindowPlacement.h"
 #include "config/ImportExport.h"
 #include "hdcp/ui/HdcpDialog.h"
@@ -113,6 +114,8 @@ void ProductionMainWindow::setHdcp()
     dialog.setFileChooser([this](QWidget* parent) {
         return chooseFileToOpen(m_app, file_purpose::hdcpKeys, parent, appText(text::setHdcp), QString());
     });
+    if (auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("passwordEdit")))
+        maskSecret(*password);
     installKeyboardRules(dialog);
     dialog.exec();
     rememberHdcpConnection(m_app);

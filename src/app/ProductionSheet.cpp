@@ -33,7 +33,14 @@ void ProductionSheet::setStationPage(int tab, QWidget* page)
 
 QSize ProductionSheet::sizeHint() const
 {
-    return QTabWidget::sizeHint().expandedTo(QSize(tabBar()->sizeHint().width() + 4, 0));
+    // A station needs room for its pages even while a tab only holds its notice.
+    return QTabWidget::sizeHint().expandedTo(QSize(qMax(tabBar()->sizeHint().width() + 4, 800), 560));
+}
+
+// A word-wrapped notice would otherwise shrink the window to one line of text.
+int ProductionSheet::heightForWidth(int width) const
+{
+    return qMax(QTabWidget::heightForWidth(width), sizeHint().height());
 }
 
 void ProductionSheet::changeEvent(QEvent* event)

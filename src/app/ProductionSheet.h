@@ -17,6 +17,7 @@ public:
     void setStationPage(int tab, QWidget* page);
     // The largest page beside the whole tab bar (no scroll arrows at the natural size).
     QSize sizeHint() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "site/ui/SiteUiTexts.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +81,13 @@ bool ConfigPage::collectRecords()
     }
     collectRules();
     return true;
+}
+
+void ConfigPage::fitControls()
+{
+    fitNumberFields(*this, allBindings());
+    for (QComboBox* list : findChildren<QComboBox*>())
+        list->setMinimumContentsLength(qMax(list->minimumContentsLength(), 3));
 }
 
 void ConfigPage::setConfigEnabled(bool on)

@@ -21,9 +21,13 @@ public:
     bool collectRecords();
     // Enables or disables the configuration controls as a group.
     virtual void setConfigEnabled(bool on);
+    // Number fields as wide as their digits, lists wide enough to read and hit.
+    void fitControls();
 
 protected:
     virtual std::span<const Binding> bindings() const = 0;
+    // Every row the page may bind (a page may leave rows out while they do not apply).
+    virtual std::span<const Binding> allBindings() const { return bindings(); }
     // The page's special rules, after the table's rows.
     virtual void showRules() { }
     virtual void collectRules() { }

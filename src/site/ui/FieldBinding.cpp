@@ -1,6 +1,8 @@
 #include "site/ui/FieldBinding.h"
 
 #include "common/Gbk.h"
+#include "config/FieldTable.h"
+#include "config/RecordTables.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -150,7 +152,34 @@ bool collectRow(QWidget& page, const Binding& row, config::Record& record)
     return true;
 }
 
+// Digits of the largest value a field holds (a sign included); unknown fields get ten.
+int digitsOf(const Binding& row)
+{
+    const config::Field* field = config::findField(config::recordTable(row.record), row.key);
+    switch (field ? field->type : config::FieldType::Reserved) {
+    case config::FieldType::U8: return 3;
+    case config::FieldType::U16: return 5;
+    case config::FieldType::I32: return 11;
+    default: return 10;
+    }
+}
+
 } // namespace
+
+void fitNumberFields(QWidget& page, std::span<const Binding> rows)
+{
+    for (const Binding& row : rows) {
+        if (row.conv != Conv::Number)
+            continue;
+        auto* edit = control<QLineEdit>(page, row);
+        const int digits = edit->maxLength() < 100 ? edit->maxLength() : digitsOf(row);
+        const QFontMetrics metrics = edit->fontMetrics();
+        // Room for one more digit than needed, the frame and the text margins.
+        const int width = metrics.horizontalAdvance(QString(digits + 1, u'0')) + 16;
+        edit->setMaximumWidth(width);
+        edit->setMinimumWidth(width);
+    }
+}
 
 config::Record& boundRecord(config::ConfigStore& store, config::RecordKind kind)
 {

@@ -39,6 +39,9 @@ struct Binding {
 // The record a row reads and writes.
 config::Record& boundRecord(config::ConfigStore& store, config::RecordKind kind);
 
+// Number fields as wide as the largest value of their record field (and no wider).
+void fitNumberFields(QWidget& page, std::span<const Binding> rows);
+
 // Store -> controls.
 void showBindings(QWidget& page, std::span<const Binding> rows, config::ConfigStore& store);
 // Controls -> store. Stops at the first number field that does not parse and returns that

@@ -61,6 +61,8 @@ SiteSheet::SiteSheet(app::AppContext& app, QWidget* parent)
     m_configPages = {m_basic, m_character, m_wlan, m_vlan, m_drm, m_ims};
     for (QWidget* page : m_pages)
         addTab(scrollable(page), QString());
+    for (ConfigPage* page : m_configPages)
+        page->fitControls();
     for (const char* name : kSecretFields) {
         if (auto* field = findChild<QLineEdit*>(QLatin1String(name)))
             app::maskSecret(*field);
