@@ -1,6 +1,5 @@
 #include "app/KeyboardRules.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -37,7 +36,7 @@ public:
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->modifiers() & ~Qt::KeypadModifier)
             return false;
-        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        auto* button = qobject_cast<QPushButton*>(m_window.focusWidget());
         if (!button || button->window() != &m_window)
             return false;
         if (button->isEnabled() && button->isVisible())

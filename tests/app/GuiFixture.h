@@ -49,6 +49,16 @@ public:
     {
         return files.isEmpty() ? QString() : files.dequeue();
     }
+    QString openFileIn(const QString& folder, QWidget* parent, const QString& title, const QString& filter) override
+    {
+        folders << folder;
+        return openFileName(parent, title, filter);
+    }
+    QString saveFileIn(const QString& folder, QWidget* parent, const QString& title, const QString& filter) override
+    {
+        folders << folder;
+        return saveFileName(parent, title, filter);
+    }
 
     QStringList sources() const
     {
@@ -60,6 +70,7 @@ public:
 
     QList<ShownMessage> shown;
     QQueue<QString> files;
+    QStringList folders; // where each file dialog would have started
     int answer = 1;
 
 private:

@@ -264,7 +264,7 @@ TEST_F(Pages, NumberFieldThatDoesNotParseStopsTheCollect)
     sheet.vlanPage()->ui.VLANID_Appup->setText(QStringLiteral("12a"));
     EXPECT_FALSE(sheet.collectAll());
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Please enter an integer."));
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Appup VLAN ID: please enter an integer."));
 }
 
 TEST_F(Pages, DrmProviderSwitchesTheLayoutAndKeepsTheCommonBlock)

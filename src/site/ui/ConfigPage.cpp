@@ -70,7 +70,8 @@ void ConfigPage::showRecords()
 
 bool ConfigPage::collectRecords()
 {
-    if (QWidget* refused = collectBindings(*this, bindings(), store())) {
+    m_refused = collectBindings(*this, bindings(), store());
+    if (QWidget* refused = m_refused) {
         reveal(*refused);
         refused->setFocus();
         m_app.dialogs.show(Message {kSiteContext, msg::enterInteger, Icon::Warning, {fieldName(*this, *refused)}});

@@ -126,7 +126,8 @@ bool SiteController::writeConfig()
         };
         hooks.checkBasicRecord = [this](const config::Record& basic) { return config::CheckColourKey(basic, m_reporter) == 0; };
         m_lastWrite = m_writer.WriteStbConfiguration(hooks);
-    });
+    },
+        [this] { m_sheet.focusRefusedField(); });
 }
 
 bool SiteController::loadConfig()
@@ -180,7 +181,11 @@ bool SiteController::selectorRead(std::function<bool(ConfigReader&)> read)
 {
     if (busy() || !m_sheet.collectAll())
         return false;
-    return m_runner.start([this, read = std::move(read)] { read(m_reader); }, [this] { m_sheet.showAll(); });
+    return m_runner.start([this, read = std::move(read)] { read(m_reader); },
+        [this] {
+            m_sheet.showAll();
+            m_sheet.focusRefusedField();
+        });
 }
 
 bool SiteController::readIpv6(int ipVersion)

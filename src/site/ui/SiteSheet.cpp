@@ -109,6 +109,17 @@ bool SiteSheet::collectAll()
     return true;
 }
 
+void SiteSheet::focusRefusedField()
+{
+    for (ConfigPage* page : m_configPages) {
+        // Pages after the refusing one were not collected; the first refusal is the current one.
+        if (QWidget* field = page->refusedField()) {
+            field->setFocus();
+            return;
+        }
+    }
+}
+
 void SiteSheet::setConfigEnabled(bool on)
 {
     for (ConfigPage* page : m_configPages)

@@ -47,6 +47,9 @@ public:
     void showAll();
     // Every page -> records. False when a page refused a field (message shown, focus on it).
     bool collectAll();
+    // After an operation that a refused field stopped: the focus goes back to that field (the
+    // window accepted no input while the operation ran).
+    void focusRefusedField();
     void setConfigEnabled(bool on);
 
     // The window's status line: the workflows' last status, in the current language.
