@@ -1,9 +1,11 @@
 // HDCP key table: import of a 100,000-key file, reservation latency at 100,000 rows, and 8
 // stations reserving 10,000 keys at once, on SQLite and on a throwaway PostgreSQL server.
 // Goals: import >= 20,000 keys/s (SQLite) and >= 10,000 keys/s (PostgreSQL); reservation median
-// under 2 ms; >= 2,000 reservations/s across 8 stations (PostgreSQL); never a key given twice.
+// under 2 ms (SQLite, which commits durably) and under 0.3 ms (PostgreSQL); >= 10,000
+// reservations/s across 8 stations (PostgreSQL); never a key given twice.
 // Baselines, measured in the same run: the row-by-row way (every record compared with every
-// row of the table, a reservation reading the table from its first row), and one station.
+// row of the table, a reservation reading the table from its first row), the same reservation
+// statement prepared afresh for every call, and one station.
 #include "../tests/hdcp/ThrowawayPostgres.h"
 #include "hdcp/KeyFileImport.h"
 #include "hdcp/KeyStore.h"
@@ -154,6 +156,26 @@ bool rowByRowReserve(KeyStore& store, const QString& mac)
     return chosen >= 0 && take.exec() && store.commit();
 }
 
+// The reservation statement prepared for this call only (PREPARE, EXECUTE and DEALLOCATE on
+// PostgreSQL, and a fresh plan every time).
+// Both return the key reserved for `mac`, or nothing.
+QByteArray preparedPerCall(KeyStore& store, const QString& mac)
+{
+    QSqlQuery claim(store.database());
+    claim.prepare(SqlDialect {store.settings().engine}.claimFreeRow(QStringLiteral("KeyId")));
+    claim.bindValue(QStringLiteral(":mac"), mac);
+    claim.bindValue(QStringLiteral(":mark"), uncertainMark(mac));
+    claim.bindValue(QStringLiteral(":at"), QStringLiteral("2026-12-12 10:00:00"));
+    return claim.exec() && claim.next() ? claim.value(1).toByteArray().left(kKeySize) : QByteArray();
+}
+
+QByteArray preparedOnce(KeyStore& store, const QString& mac)
+{
+    return store.reserve(mac).key;
+}
+
+using ReserveOne = QByteArray (*)(KeyStore&, const QString&);
+
 void BM_Import(benchmark::State& state, Engine engine)
 {
     if (needsPostgres(state, engine))
@@ -256,7 +278,7 @@ void measureReservations(benchmark::State& state, Engine engine, const std::stri
 void BM_Reserve(benchmark::State& state, Engine engine)
 {
     measureReservations(state, engine, "reservation median ms ",
-        [](KeyStore& store, const QString& mac) { return store.reserve(mac).status == ReserveStatus::Reserved; });
+        [](KeyStore& store, const QString& mac) { return !preparedOnce(store, mac).isEmpty(); });
 }
 
 void BM_ReserveRowByRow(benchmark::State& state, Engine engine)
@@ -264,8 +286,14 @@ void BM_ReserveRowByRow(benchmark::State& state, Engine engine)
     measureReservations(state, engine, "row-by-row reservation median ms ", rowByRowReserve);
 }
 
+void BM_ReservePreparedPerCall(benchmark::State& state, Engine engine)
+{
+    measureReservations(state, engine, "prepared-per-call reservation median ms ",
+        [](KeyStore& store, const QString& mac) { return !preparedPerCall(store, mac).isEmpty(); });
+}
+
 // `stations` threads, each with its own connection, reserve until the 10,000 keys are gone.
-void BM_Stations(benchmark::State& state)
+void BM_Stations(benchmark::State& state, ReserveOne reserveOne, const char* way)
 {
     if (needsPostgres(state, Engine::Postgres))
         return;
@@ -282,15 +310,16 @@ void BM_Stations(benchmark::State& state)
         for (int t = 0; t < stations; ++t)
             threads.emplace_back([&, t] {
                 KeyStore own(s);
+                own.open();
                 for (int i = 0;; ++i) {
-                    const Reservation r = own.reserve(QStringLiteral("S%1-%2").arg(t).arg(i));
-                    if (r.status == ReserveStatus::NoFreeKey)
-                        return;
-                    if (r.status != ReserveStatus::Reserved) {
-                        ++failed;
+                    const QString mac = QStringLiteral("S%1-%2").arg(t).arg(i);
+                    const QByteArray key = reserveOne(own, mac);
+                    if (key.isEmpty()) { // the end of the keys, or a failure
+                        if (own.reserve(mac).status != ReserveStatus::NoFreeKey)
+                            ++failed;
                         return;
                     }
-                    keys[size_t(t)].insert(r.key);
+                    keys[size_t(t)].insert(key);
                     ++reserved;
                 }
             });
@@ -312,8 +341,9 @@ void BM_Stations(benchmark::State& state)
         state.SetIterationTime(seconds);
         state.counters["reservations_per_s"] = kStationKeys / seconds;
         state.counters["duplicates"] = duplicates;
-        g_figures["reservations/s PostgreSQL, " + std::to_string(stations) + " station(s)"] = kStationKeys / seconds;
-        g_figures["duplicates, " + std::to_string(stations) + " station(s)"] = duplicates;
+        const std::string name = std::string(way) + ", " + std::to_string(stations) + " station(s)";
+        g_figures["reservations/s " + name] = kStationKeys / seconds;
+        g_figures["duplicates " + name] = duplicates;
     }
 }
 
@@ -333,7 +363,18 @@ BENCHMARK_CAPTURE(BM_Reserve, SQLite, Engine::Sqlite)->Iterations(2000)->Unit(be
 BENCHMARK_CAPTURE(BM_Reserve, PostgreSQL, Engine::Postgres)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReserveRowByRow, SQLite, Engine::Sqlite)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReserveRowByRow, PostgreSQL, Engine::Postgres)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Stations)->Arg(1)->Arg(8)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReservePreparedPerCall, PostgreSQL, Engine::Postgres)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Stations, PreparedOnce, preparedOnce, "prepared once")
+    ->Arg(1)
+    ->Arg(8)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Stations, PreparedPerCall, preparedPerCall, "prepared per call")
+    ->Arg(8)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 double figure(const std::string& name)
 {
@@ -352,14 +393,23 @@ void printSummary()
             ours >= (engine == "SQLite" ? 20000 : 10000) ? "met" : "MISSED");
         const double median = figure("reservation median ms " + engine);
         const double baseMedian = figure("row-by-row reservation median ms " + engine);
-        std::printf("  reserve %-9s median %7.3f ms  (row by row: %8.3f ms, ratio %.0fx)  goal < 2 ms: %s\n", e, median,
-            baseMedian, median > 0 ? baseMedian / median : 0.0, median > 0 && median < 2.0 ? "met" : "MISSED");
+        const double goal = engine == "SQLite" ? 2.0 : 0.3; // SQLite commits durably: one flush per reservation
+        std::printf("  reserve %-9s median %7.3f ms  (row by row: %8.3f ms, ratio %.0fx)  goal < %.1f ms: %s\n", e, median,
+            baseMedian, median > 0 ? baseMedian / median : 0.0, goal, median > 0 && median < goal ? "met" : "MISSED");
     }
-    const double one = figure("reservations/s PostgreSQL, 1 station(s)");
-    const double eight = figure("reservations/s PostgreSQL, 8 station(s)");
-    std::printf(
-        "  8 stations PostgreSQL %8.0f reservations/s  (1 station: %8.0f/s, ratio %.1fx)  duplicates %.0f  goal >= 2000/s: %s\n",
-        eight, one, one > 0 ? eight / one : 0.0, figure("duplicates, 8 station(s)"), eight >= 2000 ? "met" : "MISSED");
+    const double perCallMedian = figure("prepared-per-call reservation median ms PostgreSQL");
+    const double onceMedian = figure("reservation median ms PostgreSQL");
+    std::printf("  reserve PostgreSQL, statement prepared per call: median %7.3f ms (prepared once: ratio %.1fx)\n",
+        perCallMedian, onceMedian > 0 ? perCallMedian / onceMedian : 0.0);
+    const double one = figure("reservations/s prepared once, 1 station(s)");
+    const double eight = figure("reservations/s prepared once, 8 station(s)");
+    const double eightPerCall = figure("reservations/s prepared per call, 8 station(s)");
+    const double duplicates
+        = figure("duplicates prepared once, 8 station(s)") + figure("duplicates prepared per call, 8 station(s)");
+    std::printf("  8 stations PostgreSQL %8.0f reservations/s  (prepared per call: %8.0f/s, ratio %.1fx; 1 station: %8.0f/s)  "
+                "duplicates %.0f  goal >= 10000/s: %s\n",
+        eight, eightPerCall, eightPerCall > 0 ? eight / eightPerCall : 0.0, one, duplicates,
+        eight >= 10000 && duplicates == 0 ? "met" : "MISSED");
 }
 
 } // namespace

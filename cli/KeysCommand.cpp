@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kUsage
     = "usage: boxwright-cli keys [--db DB] import FILE [--position P] [--remarks R]\n"
-      "       boxwright-cli keys [--db DB] stats | find --mac MAC | release --mac MAC\n"
+      "       boxwright-cli keys [--db DB] stats | uncertain | find --mac MAC | release --mac MAC\n"
       "DB: sqlite:PATH (default HdcpKeys.sqlite beside the settings file), "
       "postgresql://USER[:PASSWORD]@HOST[:PORT][/DB], sqlserver://USER[:PASSWORD]@HOST[:PORT][?driver=NAME]\n"
       "a password left out of DB is read from BOXWRIGHT_DB_PASSWORD";
@@ -60,9 +60,33 @@ int showStats(CliContext& ctx, KeyStore& store)
     const auto stats = store.stats();
     if (!stats)
         return storeFailed(ctx, store);
-    ctx.out << "total " << stats->total << "\nfree " << stats->free << "\nused " << stats->used << Qt::endl;
-    if (const qint64 unusable = stats->total - stats->free - stats->used)
+    ctx.out << "total " << stats->total << "\nfree " << stats->free << "\nused " << stats->used << "\nuncertain "
+            << stats->uncertain << Qt::endl;
+    if (const qint64 unusable = stats->total - stats->free - stats->used - stats->uncertain)
         ctx.out << "unusable " << unusable << " (free rows whose key is missing or shorter than 308 bytes)" << Qt::endl;
+    for (const auto& [mac, keys] : store.duplicateMacs())
+        ctx.out << "duplicate " << mac << ' ' << keys << " keys" << Qt::endl;
+    return 0;
+}
+
+void printRows(CliContext& ctx, const QList<KeyRow>& rows)
+{
+    ctx.out << "KeyId\tMacAddr\tKeyInStbTime\tKeyInDbTime\tPlace\tComment" << Qt::endl;
+    for (const KeyRow& r : rows)
+        ctx.out << r.id << '\t' << r.mac << '\t' << r.keyInStbTime << '\t' << r.keyInDbTime << '\t' << r.place << '\t'
+                << r.comment << Qt::endl;
+}
+
+// The keys held in doubt, for a person to check the boxes they name.
+int listUncertain(CliContext& ctx, KeyStore& store)
+{
+    const auto rows = store.uncertain();
+    if (!rows)
+        return storeFailed(ctx, store);
+    if (rows->isEmpty())
+        ctx.out << "no key is held for review" << Qt::endl;
+    else
+        printRows(ctx, *rows);
     return 0;
 }
 
@@ -75,10 +99,7 @@ int findKeys(CliContext& ctx, KeyStore& store, const QString& mac)
         ctx.out << "no key is held by " << mac << Qt::endl;
         return 1;
     }
-    ctx.out << "KeyId\tMacAddr\tKeyInStbTime\tKeyInDbTime\tPlace\tComment" << Qt::endl;
-    for (const KeyRow& r : *rows)
-        ctx.out << r.id << '\t' << r.mac << '\t' << r.keyInStbTime << '\t' << r.keyInDbTime << '\t' << r.place << '\t'
-                << r.comment << Qt::endl;
+    printRows(ctx, *rows);
     return 0;
 }
 
@@ -116,6 +137,8 @@ int runKeys(CliContext& ctx)
         return importKeys(ctx, store, args);
     if (action == QLatin1String("stats") && args.isEmpty())
         return showStats(ctx, store);
+    if (action == QLatin1String("uncertain") && args.isEmpty())
+        return listUncertain(ctx, store);
     const QString mac = takeOption(args, QStringLiteral("--mac"));
     if (mac.isEmpty() || !args.isEmpty())
         return usage(ctx);

@@ -1,4 +1,5 @@
 #include "LineCommand.h"
+#include "LineScriptCommands.h"
 
 #include "common/Gbk.h"
 #include "production/MacText.h"
@@ -27,6 +28,8 @@ const char* kUsage =
     "  next-mac MAC\n"
     "  station-order --process-cfg FILE --station N [--log ProcessLog.txt] [--control-ft] [--dir DIR]\n"
     "      may this station work on the box whose process log is given?\n"
+    "  upgrade boot|flash, reboot-check, process-log download|upload: the line scripts\n"
+    "      (boxwright-cli line upgrade --help and so on)\n"
     "  options of every command: --line-data FILE (default: linedata.txt beside the settings\n"
     "  file, else the compiled-in line data); TYPE is the STB's type reply\n";
 
@@ -46,26 +49,6 @@ std::optional<SnMode> modeOf(const QString& text)
     if (text == QLatin1String("order"))
         return SnMode::Order;
     return std::nullopt;
-}
-
-std::optional<LineData> lineData(CliContext& ctx, QStringList& args)
-{
-    const QString file = takeOption(args, QStringLiteral("--line-data"));
-    QString error;
-    std::optional<LineData> data;
-    QString source = file;
-    if (file.isEmpty()) {
-        data = LineData::load(ctx.settingsPath, &error, &source);
-    } else {
-        QFile f(file);
-        if (f.open(QIODevice::ReadOnly))
-            data = LineData::parse(f.readAll(), &error);
-        else
-            error = f.errorString();
-    }
-    if (!data)
-        TextSink(ctx.err).show(errorMessage(texts::kLineDataInvalid, {source, error}));
-    return data;
 }
 
 // Prints the refusal (if any) and gives the exit status.
@@ -89,7 +72,7 @@ int checkSn(CliContext& ctx, QStringList& args)
                                         takeFlag(args, QStringLiteral("--continuity")),
                                         takeFlag(args, QStringLiteral("--double-mac"))};
     const bool yes = takeFlag(args, QStringLiteral("--yes"));
-    const std::optional<LineData> line = lineData(ctx, args);
+    const std::optional<LineData> line = loadLineData(ctx, args);
     if (!line)
         return 2;
     if (!mode || args.size() != 1)
@@ -126,7 +109,7 @@ int checkBarcode(CliContext& ctx, QStringList& args)
     const QString productSn = takeOption(args, QStringLiteral("--product-sn"));
     const QString dmac = takeOption(args, QStringLiteral("--dmac"), QStringLiteral("0"));
     const bool rebootPending = takeFlag(args, QStringLiteral("--reboot-pending"));
-    const std::optional<LineData> line = lineData(ctx, args);
+    const std::optional<LineData> line = loadLineData(ctx, args);
     if (!line)
         return 2;
     if (!mode || args.size() != 1 || (dmac != QLatin1String("0") && dmac != QLatin1String("1")))
@@ -200,6 +183,26 @@ int stationOrder(CliContext& ctx, QStringList& args)
 
 } // namespace
 
+std::optional<LineData> loadLineData(CliContext& ctx, QStringList& args)
+{
+    const QString file = takeOption(args, QStringLiteral("--line-data"));
+    QString error;
+    std::optional<LineData> data;
+    QString source = file;
+    if (file.isEmpty()) {
+        data = LineData::load(ctx.settingsPath, &error, &source);
+    } else {
+        QFile f(file);
+        if (f.open(QIODevice::ReadOnly))
+            data = LineData::parse(f.readAll(), &error);
+        else
+            error = f.errorString();
+    }
+    if (!data)
+        TextSink(ctx.err).show(errorMessage(texts::kLineDataInvalid, {source, error}));
+    return data;
+}
+
 int runLine(CliContext& ctx)
 {
     QStringList args = ctx.args;
@@ -214,6 +217,8 @@ int runLine(CliContext& ctx)
         return nextMac(ctx, args);
     if (command == QLatin1String("station-order"))
         return stationOrder(ctx, args);
+    if (isLineScriptCommand(command))
+        return runLineScriptCommand(ctx, command, args);
     return usage(ctx);
 }
 

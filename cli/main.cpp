@@ -1,4 +1,5 @@
 // boxwright-cli: scripting, fleets and line CI over the same core as the desktop program.
+#include "BoardTestCommand.h"
 #include "CliContext.h"
 #include "IniCommand.h"
 #include "ConfigCommands.h"
@@ -34,6 +35,8 @@ const CommandEntry kCommands[] = {
     {"line", "dry-run a line station's checks: check-sn, check-barcode, next-mac, station-order", bw::cli::runLine},
     {"ini", "check FILE | normalize IN OUT: scan, import and export parameter ini files", bw::cli::runIni},
     {"keys", "HDCP key table: import FILE, stats, find --mac MAC, release --mac MAC", bw::cli::runKeys},
+    {"boardtest", "a box's board tests: run --ip ADDR --items 1,3,9 [--answers yyn|--ask], check --ip ADDR",
+        bw::cli::runBoardTest},
 };
 
 void usage(QTextStream& out)

@@ -186,6 +186,8 @@ std::optional<SimProfile> parseSimProfile(const std::string& json, std::string& 
     }
     for (const QJsonValue& v : f.value(QStringLiteral("silent")).toArray())
         p.faults.silent.push_back(uint16_t(v.toInt()));
+    if (!parseBoardTestProfile(o.value(QStringLiteral("boardTest")).toObject(), p.boardTest, error))
+        return std::nullopt;
     return p;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // What a simulated STB is and how it misbehaves. Loaded from a JSON profile file; every
 // field has a default so an empty profile is a well-behaved STB.
+#include "SimBoardTest.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -47,6 +49,7 @@ struct SimProfile {
     std::optional<uint32_t> hdcpCorruptByte; // 4100 answers with this byte of the key inverted
 
     SimFaults faults;
+    SimBoardTest boardTest; // the board-test service (BoardTestService)
 };
 
 // Reads a JSON profile; on failure returns nothing and sets `error`.

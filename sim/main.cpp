@@ -1,4 +1,5 @@
 // stbsim: serves the STB management protocol for demos, benchmarks and manual tests.
+#include "BoardTestService.h"
 #include "SimRecords.h"
 #include "StbSimulator.h"
 
@@ -29,7 +30,9 @@ void usage()
         "  --trace FILE             append one JSON line per command and answer\n"
         "  --port-file FILE         write the bound ports, one per line, once listening\n"
         "  --config FILE.ini        the STB's configuration from a parameter ini file\n"
-        "  --rewrite KEY=VALUE      after each basic write the STB sets KEY to VALUE; repeatable");
+        "  --rewrite KEY=VALUE      after each basic write the STB sets KEY to VALUE; repeatable\n"
+        "  --board-test ADDR:PORT   serve the board-test frames here (TCP, IPv4; a box uses 10044)\n"
+        "  --board-start ADDR:PORT  answer start datagrams here (UDP, IPv4; a box uses 10045)");
 }
 
 } // namespace
@@ -38,7 +41,7 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> listen;
     stbsim::SimProfile profile;
-    std::string trace, portFile;
+    std::string trace, portFile, boardTcp, boardUdp;
     std::vector<std::pair<std::string, std::string>> overrides;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -65,6 +68,10 @@ int main(int argc, char** argv)
             trace = value;
         else if (arg == "--port-file")
             portFile = value;
+        else if (arg == "--board-test")
+            boardTcp = value;
+        else if (arg == "--board-start")
+            boardUdp = value;
         else if (arg == "--password" || arg == "--password-answer" || arg == "--key-version" || arg == "--type"
                  || arg == "--config" || arg == "--rewrite")
             overrides.emplace_back(arg, value); // applied after the profile, whatever the order
@@ -117,12 +124,26 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "stbsim: %s\n", error.c_str());
         return 1;
     }
+    // The board-test service runs when either of its addresses is given.
+    stbsim::BoardTestService board(profile.boardTest);
+    if (!boardTcp.empty() || !boardUdp.empty()) {
+        if (!board.start(boardTcp.empty() ? "127.0.0.1:10044" : boardTcp, boardUdp.empty() ? "127.0.0.1:10045" : boardUdp,
+                         error)) {
+            std::fprintf(stderr, "stbsim: %s\n", error.c_str());
+            return 1;
+        }
+    }
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::string ports;
     for (size_t i = 0; i < listen.size(); ++i) {
         std::printf("stbsim: listening on %s (port %u)\n", listen[i].c_str(), unsigned(sim.port(i)));
         ports += std::to_string(sim.port(i)) + "\n";
+    }
+    if (board.tcpPort()) {
+        std::printf("stbsim: board tests on TCP port %u, start datagrams on UDP port %u\n", unsigned(board.tcpPort()),
+                    unsigned(board.udpPort()));
+        ports += std::to_string(board.tcpPort()) + "\n" + std::to_string(board.udpPort()) + "\n";
     }
     std::fflush(stdout);
     if (!portFile.empty()) {
@@ -132,6 +153,7 @@ int main(int argc, char** argv)
     }
     while (!g_stop)
         ::usleep(100000);
+    board.stop();
     sim.stop();
     return 0;
 }

@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>升级</translation>
+        <translation>升级Boot</translation>
     </message>
     <message>
         <source>Set HDCP</source>

@@ -23,6 +23,10 @@
     <message><source>Notice: STB has configed Hdcp Key already!</source><translation>注意：机顶盒已经配置过HDCP密钥！</translation></message>
     <message><source>The MAC address is empty</source><translation>MAC地址为空</translation></message>
     <message><source>Releasing the HDCP key of %1 failed</source><translation>释放 %1 的HDCP密钥失败</translation></message>
+    <message><source>The MAC address %1 is not valid</source><translation>MAC地址 %1 无效</translation></message>
+    <message><source>The HDCP key of %1 is held for review: the STB may hold it. Check the STB, then release the key with &quot;boxwright-cli keys release --mac %1&quot;</source><translation>%1 的HDCP密钥待复核：机顶盒可能已保存该密钥。请检查机顶盒，再用“boxwright-cli keys release --mac %1”释放该密钥</translation></message>
+    <message><source>These MAC addresses hold more than one HDCP key: %1. KeyTable was left as it is; check these STBs</source><translation>以下MAC地址占用了多个HDCP密钥：%1。KeyTable未作改动，请检查这些机顶盒</translation></message>
+    <message><source>HDCP keys held for review: %1</source><translation>待复核的HDCP密钥：%1</translation></message>
     <message><source>Sending HDCP KEY writing cmd Failed</source><translation>发送HDCP密钥写命令失败</translation></message>
     <message><source>Recv the system cmd is Failed !</source><translation>接收系统命令失败！</translation></message>
     <message><source>Sending HDCP KEY Failed</source><translation>发送HDCP密钥失败</translation></message>

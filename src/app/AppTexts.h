@@ -32,6 +32,8 @@ inline constexpr const char* configFile = QT_TRANSLATE_NOOP("App", "Config File:
 inline constexpr const char* browse = QT_TRANSLATE_NOOP("App", "Browse");
 inline constexpr const char* close = QT_TRANSLATE_NOOP("App", "Close");
 inline constexpr const char* upgrade = QT_TRANSLATE_NOOP("App", "Upgrade");
+// The whole-flash upgrade button reads the same in both languages.
+inline constexpr const char* upgradeVersion = "升级版本";
 inline constexpr const char* setHdcp = QT_TRANSLATE_NOOP("App", "Set HDCP");
 inline constexpr const char* login = QT_TRANSLATE_NOOP("App", "Login");
 inline constexpr const char* overallTest = QT_TRANSLATE_NOOP("App", " Overall Test ");

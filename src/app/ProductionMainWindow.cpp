@@ -10,7 +10,9 @@
 #include "app/Mnemonic.h"
 #include "app/PasswordDialog.h"
 #include "app/SecretField.h"
+#include "app/UpgradeController.h"
 #include "app/WindowPlacement.h"
+#include "production/ui/StatusPicture.h"
 #include "config/ImportExport.h"
 #include "hdcp/ui/HdcpDialog.h"
 
@@ -31,6 +33,9 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     , m_browse(namedButton("browseButton", this))
     , m_close(namedButton("closeButton", this))
     , m_upgrade(namedButton("upgradeButton", this))
+    , m_upgradeFlash(namedButton("upgradeFlashButton", this))
+    , m_cancelUpgrade(namedButton("cancelUpgradeButton", this))
+    , m_upgradeStatus(new QLabel(this))
     , m_setHdcp(namedButton("setHdcpButton", this))
     , m_login(namedButton("loginButton", this))
     , m_sheet(new ProductionSheet(this))
@@ -41,8 +46,12 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     m_configFile->setObjectName(QStringLiteral("configFile"));
     m_configFile->setMaxLength(200);
     m_configFile->setReadOnly(true);
-    // The upgrade comes with the production station work.
-    m_upgrade->setEnabled(false);
+    m_upgradeStatus->setObjectName(QStringLiteral("upgradeStatus"));
+    auto* upgradePicture = new production::ui::StatusPicture(this);
+    upgradePicture->setObjectName(QStringLiteral("upgradePicture"));
+    upgradePicture->setFixedSize(upgradePicture->minimumSizeHint());
+    m_upgrades = new UpgradeController(app, this, m_upgrade, m_upgradeFlash, m_cancelUpgrade, m_upgradeStatus,
+                                       upgradePicture);
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_configLabel);
@@ -50,11 +59,15 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     top->addWidget(m_browse);
     top->addWidget(m_login);
     top->addWidget(m_upgrade);
+    top->addWidget(m_upgradeFlash);
+    top->addWidget(m_cancelUpgrade);
+    top->addWidget(m_upgradeStatus);
     top->addWidget(m_setHdcp);
     top->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(5, 8, 5, 5);
     layout->addLayout(top);
+    layout->addWidget(upgradePicture, 0, Qt::AlignRight);
     layout->addWidget(m_sheet, 1);
 
     connect(m_login, &QPushButton::clicked, this, &ProductionMainWindow::login);
@@ -145,9 +158,10 @@ void ProductionMainWindow::relabel()
     m_browse->setText(appText(text::browse));
     m_close->setText(appText(text::close));
     m_upgrade->setText(appText(text::upgrade));
+    m_upgradeFlash->setText(QString::fromUtf8(text::upgradeVersion));
+    m_cancelUpgrade->setText(appText(text::cancel));
     m_setHdcp->setText(appText(text::setHdcp));
     m_login->setText(appText(text::login));
-    m_upgrade->setToolTip(appText(text::notBuiltYet));
     const ButtonKey keys[] = {{m_browse, 'B'}, {m_login, 'L'}, {m_upgrade, 'U'}, {m_setHdcp, 'H'}, {m_close, 'C'}};
     markMnemonics(keys);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The production tool's main window: the line's parameter file ("Config File: ", "Browse"),
-// the login, "Upgrade" and "Set HDCP", and the sheet with the station tabs. LoggedIn lives
+// the login, the boot and whole-flash upgrades, "Set HDCP", and the sheet with the station tabs. LoggedIn lives
 // with one visit of this window.
 #include <QDialog>
 
@@ -12,6 +12,7 @@ namespace bw::app {
 
 struct AppContext;
 class ProductionSheet;
+class UpgradeController;
 
 class ProductionMainWindow : public QDialog {
     Q_OBJECT
@@ -21,6 +22,7 @@ public:
     bool loggedIn() const { return m_loggedIn; }
     ProductionSheet* sheet() const { return m_sheet; }
     QLineEdit* configFileField() const { return m_configFile; }
+    UpgradeController* upgrades() const { return m_upgrades; }
 
     // Opens the password dialog; true (and LoggedIn) when the password was right.
     bool login();
@@ -45,7 +47,11 @@ private:
     QLineEdit* m_configFile;
     QPushButton* m_browse;
     QPushButton* m_close;
-    QPushButton* m_upgrade;
+    QPushButton* m_upgrade;      // boot upgrade
+    QPushButton* m_upgradeFlash; // whole-flash upgrade
+    QPushButton* m_cancelUpgrade;
+    QLabel* m_upgradeStatus;
+    UpgradeController* m_upgrades;
     QPushButton* m_setHdcp;
     QPushButton* m_login;
     ProductionSheet* m_sheet;

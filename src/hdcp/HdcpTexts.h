@@ -35,6 +35,13 @@ inline constexpr const char* kNoFreeKey
 inline constexpr const char* kAlreadyHeld = QT_TRANSLATE_NOOP("Hdcp", "Notice: STB has configed Hdcp Key already!");
 inline constexpr const char* kMacEmpty = QT_TRANSLATE_NOOP("Hdcp", "The MAC address is empty");
 inline constexpr const char* kReleaseFailed = QT_TRANSLATE_NOOP("Hdcp", "Releasing the HDCP key of %1 failed");
+inline constexpr const char* kMacInvalid = QT_TRANSLATE_NOOP("Hdcp", "The MAC address %1 is not valid");
+inline constexpr const char* kHeldForReview = QT_TRANSLATE_NOOP("Hdcp",
+    "The HDCP key of %1 is held for review: the STB may hold it. Check the STB, then release the key with "
+    "\"boxwright-cli keys release --mac %1\"");
+inline constexpr const char* kDuplicateMacs = QT_TRANSLATE_NOOP(
+    "Hdcp", "These MAC addresses hold more than one HDCP key: %1. KeyTable was left as it is; check these STBs");
+inline constexpr const char* kUncertainCount = QT_TRANSLATE_NOOP("Hdcp", "HDCP keys held for review: %1");
 
 // The HDCP step over the link.
 inline constexpr const char* kSendWriteFailed = QT_TRANSLATE_NOOP("Hdcp", "Sending HDCP KEY writing cmd Failed");
@@ -67,6 +74,10 @@ inline constexpr std::array kAll = {
     kAlreadyHeld,
     kMacEmpty,
     kReleaseFailed,
+    kMacInvalid,
+    kHeldForReview,
+    kDuplicateMacs,
+    kUncertainCount,
     kSendWriteFailed,
     kRecvFailed,
     kWriteRefused,

@@ -18,6 +18,19 @@ const char* const kRequiredColumns[] = {"HdcpKey", "MacAddr", "KeyInStbTime", "K
 
 } // namespace
 
+QString uncertainMark(const QString& mac)
+{
+    return QLatin1String(kUncertainPrefix) + mac.trimmed();
+}
+
+QString macOfUncertainMark(const QString& macAddr)
+{
+    const QString text = macAddr.trimmed();
+    if (!text.startsWith(QLatin1String(kUncertainPrefix), Qt::CaseInsensitive))
+        return {};
+    return text.mid(int(qstrlen(kUncertainPrefix)));
+}
+
 KeyStore::KeyStore(KeyStoreSettings settings, Clock clock)
     : m_settings(std::move(settings))
     , m_dialect {m_settings.engine}
@@ -45,6 +58,7 @@ void KeyStore::close()
         if (m_inTransaction)
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         m_failedStatement = QSqlQuery();
+        m_prepared.clear();
         db.close();
     }
     QSqlDatabase::removeDatabase(m_connectionName);
@@ -72,6 +86,19 @@ bool KeyStore::exec(const QString& sql)
     if (q.exec(sql))
         return true;
     return fail(texts::kOpenTableFailed, q.lastError().text());
+}
+
+QSqlQuery* KeyStore::prepared(const QString& sql)
+{
+    auto it = m_prepared.find(sql);
+    if (it != m_prepared.end())
+        return &it->second;
+    QSqlQuery q(database());
+    if (!q.prepare(sql)) {
+        fail(texts::kOpenTableFailed, q.lastError().text());
+        return nullptr;
+    }
+    return &m_prepared.emplace(sql, std::move(q)).first->second;
 }
 
 bool KeyStore::open()
@@ -161,6 +188,23 @@ bool KeyStore::ensureSchema()
         QSqlQuery(db).exec(m_dialect.plainKeyIndex());
     for (const QString& sql : m_dialect.lookupIndexes(m_idColumn))
         QSqlQuery(db).exec(sql);
+    return ensureUniqueMacs();
+}
+
+bool KeyStore::ensureUniqueMacs()
+{
+    m_duplicateMacs.clear();
+    QSqlQuery index(database());
+    if (index.exec(m_dialect.uniqueMacIndex()))
+        return true;
+    // Most likely boxes that already hold two keys: name them, and leave the rows as they are.
+    QSqlQuery q(database());
+    if (!q.exec(m_dialect.duplicateMacs()))
+        return fail(texts::kOpenTableFailed, q.lastError().text());
+    while (q.next())
+        m_duplicateMacs.append({q.value(0).toString(), q.value(1).toLongLong()});
+    if (m_duplicateMacs.isEmpty())
+        qWarning("HDCP key table: no one-key-per-MAC index: %s", qPrintable(index.lastError().text()));
     return true;
 }
 
@@ -172,33 +216,85 @@ Reservation KeyStore::reserve(const QString& rawMac)
         fail(texts::kMacEmpty, {});
         return r;
     }
+    if (mac.startsWith(QLatin1String(kUncertainPrefix), Qt::CaseInsensitive)) { // would read as a key in doubt
+        fail(texts::kMacInvalid, {}, {mac});
+        return r;
+    }
     if (!open())
         return r;
     // One statement: look-up, MAC check and update cannot be split by another station.
-    QSqlQuery claim(database());
-    claim.prepare(m_dialect.claimFreeRow(m_idColumn));
-    claim.addBindValue(mac);
-    claim.addBindValue(now());
-    if (!claim.exec()) {
-        fail(texts::kOpenTableFailed, claim.lastError().text());
+    QSqlQuery* claim = prepared(m_dialect.claimFreeRow(m_idColumn));
+    if (!claim)
+        return r;
+    claim->bindValue(QStringLiteral(":mac"), mac);
+    claim->bindValue(QStringLiteral(":mark"), uncertainMark(mac));
+    claim->bindValue(QStringLiteral(":at"), now());
+    if (!claim->exec()) {
+        // Another station took a key for this MAC at the same instant: the index refused ours.
+        if (m_dialect.isUniqueViolation(claim->lastError())) {
+            claim->finish();
+            r.status = ReserveStatus::AlreadyHeld;
+            return r;
+        }
+        fail(texts::kOpenTableFailed, claim->lastError().text());
         return r;
     }
-    if (claim.next()) {
-        r.id = claim.value(0).toLongLong();
-        r.key = claim.value(1).toByteArray().left(kKeySize);
+    if (claim->next()) {
+        r.id = claim->value(0).toLongLong();
+        r.key = claim->value(1).toByteArray().left(kKeySize);
         r.status = ReserveStatus::Reserved;
+        claim->finish();
         return r;
     }
-    // Nothing taken: either this MAC holds a key already, or no key is free (or none at all).
-    QSqlQuery held(database());
-    held.prepare(m_dialect.macHeld());
-    held.addBindValue(mac);
-    if (!held.exec()) {
-        fail(texts::kOpenTableFailed, held.lastError().text());
+    claim->finish();
+    // Nothing taken: either this MAC holds a key already (maybe in doubt), or no key is free.
+    QSqlQuery* held = prepared(m_dialect.macHeld());
+    if (!held)
+        return r;
+    held->bindValue(0, mac);
+    held->bindValue(1, uncertainMark(mac));
+    if (!held->exec()) {
+        fail(texts::kOpenTableFailed, held->lastError().text());
         return r;
     }
-    r.status = held.next() ? ReserveStatus::AlreadyHeld : ReserveStatus::NoFreeKey;
+    r.status = ReserveStatus::NoFreeKey;
+    while (held->next())
+        if (r.status != ReserveStatus::HeldForReview)
+            r.status = macOfUncertainMark(held->value(0).toString()).isEmpty() ? ReserveStatus::AlreadyHeld
+                                                                               : ReserveStatus::HeldForReview;
+    held->finish();
     return r;
+}
+
+bool KeyStore::releaseReservation(const Reservation& reservation, const QString& mac)
+{
+    if (!open())
+        return false;
+    QSqlQuery* q = prepared(
+        QStringLiteral("UPDATE KeyTable SET MacAddr = '', KeyInStbTime = ? WHERE %1 = ? AND MacAddr = ?").arg(m_idColumn));
+    if (!q)
+        return false;
+    q->bindValue(0, QString::fromLatin1(kReleasedTime));
+    q->bindValue(1, reservation.id);
+    q->bindValue(2, mac.trimmed());
+    if (!q->exec())
+        return fail(texts::kOpenTableFailed, q->lastError().text());
+    return true;
+}
+
+bool KeyStore::markUncertain(const Reservation& reservation, const QString& mac)
+{
+    if (!open())
+        return false;
+    QSqlQuery* q = prepared(QStringLiteral("UPDATE KeyTable SET MacAddr = ? WHERE %1 = ? AND MacAddr = ?").arg(m_idColumn));
+    if (!q)
+        return false;
+    q->bindValue(0, uncertainMark(mac));
+    q->bindValue(1, reservation.id);
+    q->bindValue(2, mac.trimmed());
+    if (!q->exec())
+        return fail(texts::kOpenTableFailed, q->lastError().text());
+    return true;
 }
 
 int KeyStore::release(const QString& rawMac)
@@ -208,14 +304,16 @@ int KeyStore::release(const QString& rawMac)
         return fail(texts::kMacEmpty, {}), -1;
     if (!open())
         return -1;
-    QSqlQuery q(database());
-    q.prepare(QStringLiteral("UPDATE KeyTable SET MacAddr = '', KeyInStbTime = ? WHERE %1 = ?")
-                  .arg(m_dialect.trimmed(QStringLiteral("MacAddr"))));
-    q.addBindValue(QString::fromLatin1(kReleasedTime));
-    q.addBindValue(mac);
-    if (!q.exec())
-        return fail(texts::kOpenTableFailed, q.lastError().text()), -1;
-    return q.numRowsAffected();
+    QSqlQuery* q = prepared(QStringLiteral("UPDATE KeyTable SET MacAddr = '', KeyInStbTime = ? WHERE %1 = ? OR MacAddr = ?")
+                                .arg(m_dialect.trimmed(QStringLiteral("MacAddr"))));
+    if (!q)
+        return -1;
+    q->bindValue(0, QString::fromLatin1(kReleasedTime));
+    q->bindValue(1, mac);
+    q->bindValue(2, uncertainMark(mac));
+    if (!q->exec())
+        return fail(texts::kOpenTableFailed, q->lastError().text()), -1;
+    return q->numRowsAffected();
 }
 
 std::optional<KeyStats> KeyStore::stats()
@@ -224,13 +322,14 @@ std::optional<KeyStats> KeyStore::stats()
         return std::nullopt;
     QSqlQuery q(database());
     const QString sql = QStringLiteral("SELECT COUNT(*), COALESCE(SUM(CASE WHEN %1 THEN 1 ELSE 0 END), 0), "
-                                       "COALESCE(SUM(CASE WHEN MacAddr IS NULL OR %2 = '' THEN 0 ELSE 1 END), 0) FROM KeyTable")
-                            .arg(m_dialect.freeRow(), m_dialect.trimmed(QStringLiteral("MacAddr")));
+                                       "COALESCE(SUM(CASE WHEN MacAddr IS NULL OR %2 = '' OR %3 THEN 0 ELSE 1 END), 0), "
+                                       "COALESCE(SUM(CASE WHEN %3 THEN 1 ELSE 0 END), 0) FROM KeyTable")
+                            .arg(m_dialect.freeRow(), m_dialect.trimmed(QStringLiteral("MacAddr")), uncertainRow());
     if (!q.exec(sql) || !q.next()) {
         fail(texts::kOpenTableFailed, q.lastError().text());
         return std::nullopt;
     }
-    return KeyStats {q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong()};
+    return KeyStats {q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong(), q.value(3).toLongLong()};
 }
 
 std::optional<QList<KeyRow>> KeyStore::find(const QString& rawMac)
@@ -242,20 +341,48 @@ std::optional<QList<KeyRow>> KeyStore::find(const QString& rawMac)
     }
     if (!open())
         return std::nullopt;
-    QSqlQuery q(database());
-    q.prepare(
-        QStringLiteral("SELECT %1, MacAddr, KeyInStbTime, KeyInDbTime, Place, Comment FROM KeyTable WHERE %2 = ? ORDER BY %1")
-            .arg(m_idColumn, m_dialect.trimmed(QStringLiteral("MacAddr"))));
-    q.addBindValue(mac);
+    QSqlQuery* q = prepared(QStringLiteral("SELECT %1 FROM KeyTable WHERE %2 = ? OR MacAddr = ? ORDER BY %3")
+                                .arg(rowColumns(), m_dialect.trimmed(QStringLiteral("MacAddr")), m_idColumn));
+    if (!q)
+        return std::nullopt;
+    q->bindValue(0, mac);
+    q->bindValue(1, uncertainMark(mac));
+    return rows(*q);
+}
+
+std::optional<QList<KeyRow>> KeyStore::uncertain()
+{
+    if (!open())
+        return std::nullopt;
+    QSqlQuery* q
+        = prepared(QStringLiteral("SELECT %1 FROM KeyTable WHERE %2 ORDER BY %3").arg(rowColumns(), uncertainRow(), m_idColumn));
+    if (!q)
+        return std::nullopt;
+    return rows(*q);
+}
+
+QString KeyStore::rowColumns() const
+{
+    return m_idColumn + QStringLiteral(", MacAddr, KeyInStbTime, KeyInDbTime, Place, Comment");
+}
+
+QString KeyStore::uncertainRow() const
+{
+    return QStringLiteral("MacAddr LIKE '%1%'").arg(QLatin1String(kUncertainPrefix));
+}
+
+std::optional<QList<KeyRow>> KeyStore::rows(QSqlQuery& q)
+{
     if (!q.exec()) {
         fail(texts::kOpenTableFailed, q.lastError().text());
         return std::nullopt;
     }
-    QList<KeyRow> rows;
+    QList<KeyRow> out;
     while (q.next())
-        rows.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+        out.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
             q.value(4).toString(), q.value(5).toString()});
-    return rows;
+    q.finish();
+    return out;
 }
 
 bool KeyStore::beginTransaction()

@@ -88,6 +88,27 @@ QStringList SqlDialect::lookupIndexes(const QString& idColumn) const
     return out;
 }
 
+QString SqlDialect::uniqueMacIndex() const
+{
+    switch (engine) {
+    case Engine::Sqlite:
+    case Engine::Postgres: // trimmed, as the release compares; blank rows are free and stay out
+        return QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS KeyTable_UniqueMac ON KeyTable ((TRIM(MacAddr))) "
+                              "WHERE TRIM(MacAddr) <> ''");
+    case Engine::SqlServer: // its comparisons ignore trailing blanks; a filtered index takes no TRIM
+        return QStringLiteral("IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'KeyTable_UniqueMac') "
+                              "CREATE UNIQUE INDEX KeyTable_UniqueMac ON KeyTable (MacAddr) "
+                              "WHERE MacAddr IS NOT NULL AND MacAddr <> ''");
+    }
+    return {};
+}
+
+QString SqlDialect::duplicateMacs() const
+{
+    return QStringLiteral("SELECT %1, COUNT(*) FROM KeyTable WHERE %1 <> '' GROUP BY %1 HAVING COUNT(*) > 1 ORDER BY %1")
+        .arg(trimmed(QStringLiteral("MacAddr")));
+}
+
 QString SqlDialect::trimmed(const QString& expr) const
 {
     if (engine == Engine::SqlServer)
@@ -109,32 +130,34 @@ QString SqlDialect::freeRow() const
 QString SqlDialect::macHeld() const
 {
     if (engine == Engine::SqlServer)
-        return QStringLiteral("SELECT TOP (1) 1 FROM KeyTable WHERE MacAddr = ?");
-    return QStringLiteral("SELECT 1 FROM KeyTable WHERE MacAddr = ? LIMIT 1");
+        return QStringLiteral("SELECT TOP (2) MacAddr FROM KeyTable WHERE MacAddr = ? OR MacAddr = ?");
+    return QStringLiteral("SELECT MacAddr FROM KeyTable WHERE MacAddr = ? OR MacAddr = ? LIMIT 2");
 }
 
 QString SqlDialect::claimFreeRow(const QString& id) const
 {
-    // The MAC and the time are the statement's only parameters, in that order.
+    // Named values :mac, :mark (the MAC's in-doubt mark) and :at (the time). A MAC that holds
+    // a key, or whose key is in doubt, gets none. The values stand in the look-ups themselves
+    // so that the MacAddr index serves them in a plan made once for every call.
     switch (engine) {
     case Engine::Sqlite: // one statement holds the write lock from look-up to update
-        return QStringLiteral("WITH h(mac, at) AS (SELECT ?, ?) "
-                              "UPDATE KeyTable SET MacAddr = (SELECT mac FROM h), KeyInStbTime = (SELECT at FROM h) WHERE %1 = "
+        return QStringLiteral("UPDATE KeyTable SET MacAddr = :mac, KeyInStbTime = :at WHERE %1 = "
                               "(SELECT %1 FROM KeyTable WHERE %2 AND NOT EXISTS "
-                              "(SELECT 1 FROM KeyTable x, h WHERE x.MacAddr = h.mac) ORDER BY %1 LIMIT 1) RETURNING %1, HdcpKey")
+                              "(SELECT 1 FROM KeyTable x WHERE x.MacAddr IN (:mac, :mark)) ORDER BY %1 LIMIT 1) "
+                              "RETURNING %1, HdcpKey")
             .arg(id, freeRow());
     case Engine::Postgres: // rows another station has locked are passed over, not waited for
-        return QStringLiteral("WITH h AS (SELECT CAST(? AS TEXT) AS mac, CAST(? AS TEXT) AS at), "
-                              "c AS (SELECT %1 FROM KeyTable WHERE %2 AND NOT EXISTS "
-                              "(SELECT 1 FROM KeyTable x, h WHERE x.MacAddr = h.mac) ORDER BY %1 LIMIT 1 FOR UPDATE SKIP LOCKED) "
-                              "UPDATE KeyTable k SET MacAddr = h.mac, KeyInStbTime = h.at FROM c, h WHERE k.%1 = c.%1 "
-                              "RETURNING k.%1, k.HdcpKey")
+        return QStringLiteral("WITH c AS (SELECT %1 FROM KeyTable WHERE %2 AND NOT EXISTS "
+                              "(SELECT 1 FROM KeyTable x WHERE x.MacAddr IN (CAST(:mac AS TEXT), CAST(:mark AS TEXT))) "
+                              "ORDER BY %1 LIMIT 1 FOR UPDATE SKIP LOCKED) "
+                              "UPDATE KeyTable k SET MacAddr = CAST(:mac AS TEXT), KeyInStbTime = CAST(:at AS TEXT) "
+                              "FROM c WHERE k.%1 = c.%1 RETURNING k.%1, k.HdcpKey")
             .arg(id, freeRow());
     case Engine::SqlServer:
-        return QStringLiteral("DECLARE @mac VARCHAR(64) = ?, @at VARCHAR(19) = ?; "
+        return QStringLiteral("DECLARE @mac VARCHAR(64) = :mac, @mark VARCHAR(64) = :mark, @at VARCHAR(19) = :at; "
                               "WITH c AS (SELECT TOP (1) %1, HdcpKey, MacAddr, KeyInStbTime FROM KeyTable "
                               "WITH (UPDLOCK, ROWLOCK, READPAST) WHERE %2 AND NOT EXISTS "
-                              "(SELECT 1 FROM KeyTable x WHERE x.MacAddr = @mac) ORDER BY %1) "
+                              "(SELECT 1 FROM KeyTable x WHERE x.MacAddr IN (@mac, @mark)) ORDER BY %1) "
                               "UPDATE c SET MacAddr = @mac, KeyInStbTime = @at OUTPUT inserted.%1, inserted.HdcpKey")
             .arg(id, freeRow());
     }

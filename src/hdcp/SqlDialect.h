@@ -19,15 +19,19 @@ struct SqlDialect {
     QString uniqueKeyIndex() const; // old tables may hold duplicates: then plainKeyIndex() instead
     QString plainKeyIndex() const;
     QStringList lookupIndexes(const QString& idColumn) const; // MacAddr, and the free rows by id where possible
+    // One box, one key: no two rows with the same non-blank MacAddr. Fails on a table that
+    // already holds such rows; duplicateMacs() then names them.
+    QString uniqueMacIndex() const;
+    QString duplicateMacs() const; // (MAC, number of rows) of every MAC held by more than one row
 
     // TRIM(expr) of the engine.
     QString trimmed(const QString& expr) const;
     // A row whose key can be handed out: binary, at least 308 bytes, MacAddr NULL or blank.
     QString usableKey() const;
     QString freeRow() const;
-    QString macHeld() const; // one row if MacAddr = ?
-    // Takes the first free row for (MAC, time) in one statement, unless some row already holds
-    // the MAC; returns (id, HdcpKey) of the row taken.
+    QString macHeld() const; // MacAddr of the rows whose MacAddr is one of (?, ?)
+    // Takes the first free row for :mac at :at in one statement, unless some row holds the MAC
+    // or its in-doubt :mark; returns (id, HdcpKey) of the row taken.
     QString claimFreeRow(const QString& idColumn) const;
     QString keysIn(int count) const; // HdcpKey of the rows whose key is one of `count` values
     QString insertKeys(int count) const; // `count` rows of (HdcpKey, Place, Comment, KeyInDbTime)

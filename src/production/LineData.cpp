@@ -196,6 +196,18 @@ std::map<QByteArray, Setter> lineKeys(LineData& d)
         {"web-server", text(d.webServer)},
         {"script-password", text(d.scriptPassword)},
         {"second-password", text(d.secondPassword)},
+        {"transfer-password", text(d.transferPassword)},
+        {"ftp-root", [&d](const QByteArray& v) {
+             d.ftpRoot = fromGbk(v);
+             return v.isEmpty() ? QStringLiteral("empty value") : QString();
+         }},
+        {"script-wait", [&d](const QByteArray& v) {
+             bool ok = false;
+             d.scriptWaitSeconds = v.toInt(&ok);
+             return ok && d.scriptWaitSeconds >= 1 && d.scriptWaitSeconds <= 86400
+                        ? QString()
+                        : QStringLiteral("script-wait is 1..86400 seconds");
+         }},
     };
 }
 
@@ -298,6 +310,17 @@ std::optional<LineData> LineData::load(const QString& settingsPath, QString* err
     if (source)
         *source = file.exists() ? path : QStringLiteral(":/line/linedata.txt");
     return parse(text, error);
+}
+
+QString LineData::ftpRootIn(const QString& workDir) const
+{
+    if (!ftpRoot.isEmpty())
+        return QDir(workDir).absoluteFilePath(ftpRoot);
+#ifdef Q_OS_WIN
+    return QStringLiteral("D:\\FTP");
+#else
+    return QDir(workDir).filePath(QStringLiteral("FTP"));
+#endif
 }
 
 RebootCheckArgs LineData::rebootCheck(const QByteArray& stbTypeString) const

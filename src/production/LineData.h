@@ -11,6 +11,10 @@
 //   web-server = 192.168.1.2:90   the production PC's web server for the audio/video pages
 //   script-password = ...         telnet password handed to the scripts
 //   second-password = ...         the other telnet password (reboot-password = second)
+//   transfer-password = ...       the ftp password handed to the process-log transfer script
+//   ftp-root = PATH               where the scripts leave their result files (default: D:\FTP
+//                                 on Windows, the folder "FTP" of the working directory elsewhere)
+//   script-wait = 600             seconds a line script may run before it is stopped (1..86400)
 //
 //   [type]                        one hardware type row; rows keep their order
 //   names = NAME | NAME | NAME    1 to 3 model names, matched as substrings of the STB's reply
@@ -102,6 +106,11 @@ struct LineData {
     QByteArray webServer;
     QByteArray scriptPassword;
     QByteArray secondPassword;
+    QByteArray transferPassword;
+    QString ftpRoot;         // empty: the platform's default (ftpRootIn)
+    int scriptWaitSeconds = kDefaultScriptWaitSeconds;
+
+    static constexpr int kDefaultScriptWaitSeconds = 600;
 
     // Parses the format above; on failure returns nothing and says why (with the line).
     static std::optional<LineData> parse(const QByteArray& text, QString* error);
@@ -112,6 +121,8 @@ struct LineData {
     // The override when it exists, else the compiled-in data. `source` names what was used.
     static std::optional<LineData> load(const QString& settingsPath, QString* error, QString* source = nullptr);
 
+    // The folder of the scripts' result files for a station working in `workDir`.
+    QString ftpRootIn(const QString& workDir) const;
     // The reboot-check mode and password for a reported type (the default: "3 " + script).
     RebootCheckArgs rebootCheck(const QByteArray& stbTypeString) const;
     // The preset type of the line ini is right for this reported `StbTypeName`.

@@ -7,13 +7,21 @@
 
 namespace bw::production {
 
-StationLogs::StationLogs(QString workDir, LocalClock clock) : m_workDir(std::move(workDir)), m_clock(std::move(clock))
+StationLogs::StationLogs(QString workDir, LocalClock clock)
+    : m_workDir(std::move(workDir))
+    , m_clock(std::move(clock))
 {
 }
 
-QString StationLogs::filePath(const QString& name) const { return QDir(m_workDir).filePath(name); }
+QString StationLogs::filePath(const QString& name) const
+{
+    return QDir(m_workDir).filePath(name);
+}
 
-QDateTime StationLogs::now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+QDateTime StationLogs::now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentDateTime();
+}
 
 bool StationLogs::appendDurably(QFile& file, const QByteArray& bytes)
 {
@@ -61,9 +69,19 @@ std::optional<Message> StationLogs::ChooseStationLog(const QString& path)
 std::optional<Message> StationLogs::StartNextBatch(const QByteArray& presetType)
 {
     m_batch.close();
-    const QString name = fromGbk(presetType) + QLatin1Char('_') + now().toString(QStringLiteral("yyyyMMddHHmmss"))
-                         + QStringLiteral("_log.txt");
+    const QString name
+        = fromGbk(presetType) + QLatin1Char('_') + now().toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral("_log.txt");
     if (name.contains(QLatin1Char('/')) || !openKeeping(m_batch, filePath(name)))
+        return warning(texts::kOpenLogFailed);
+    if (m_batch.size() == 0 && !appendDurably(m_batch, batchLogHeader()))
+        return warning(texts::kOpenLogFailed);
+    m_batch.seek(m_batch.size());
+    return std::nullopt;
+}
+
+std::optional<Message> StationLogs::OpenBatchLog(const QString& path)
+{
+    if (!openKeeping(m_batch, path))
         return warning(texts::kOpenLogFailed);
     if (m_batch.size() == 0 && !appendDurably(m_batch, batchLogHeader()))
         return warning(texts::kOpenLogFailed);
@@ -80,8 +98,8 @@ std::optional<Message> StationLogs::StartNextBatchButton(const QByteArray& prese
     return StartNextBatch(presetType);
 }
 
-std::optional<Message> StationLogs::AppendProcessResult(const QByteArray& brand, const QByteArray& barcode, int process,
-                                                        bool failed)
+std::optional<Message> StationLogs::AppendProcessResult(
+    const QByteArray& brand, const QByteArray& barcode, int process, bool failed)
 {
     const QByteArray line = processLogLine({brand, now(), barcode, process, failed});
     // The transfer has normally just fetched the file; when it is missing the line still

@@ -29,12 +29,14 @@ public:
     std::optional<Message> ChooseStationLog(const QString& path);
     // A new batch log named preset type + "_" + yyyyMMddhhmmss + "_log.txt".
     std::optional<Message> StartNextBatch(const QByteArray& presetType);
+    // Continues the batch log at `path` (a headless station between runs); a new file gets
+    // the header.
+    std::optional<Message> OpenBatchLog(const QString& path);
     // The "开始下一批次" button: only after a line ini import, and after the login password.
     // Nothing happens (and no message) when the operator fails the login.
     std::optional<Message> StartNextBatchButton(const QByteArray& presetType, const std::function<bool()>& login);
     // This station's result line, to "ProcessLog.txt" and to the station log.
-    std::optional<Message> AppendProcessResult(const QByteArray& brand, const QByteArray& barcode, int process,
-                                               bool failed);
+    std::optional<Message> AppendProcessResult(const QByteArray& brand, const QByteArray& barcode, int process, bool failed);
     // "ProcessLog.txt" against "ProcessLog2.txt", byte for byte.
     std::optional<Message> CompareProcessLogCopies() const;
     // The lines of the returned "ProcessLog.txt", rewritten with the process names, to the batch log.

@@ -32,8 +32,14 @@ bool hasResult(const QByteArray& line, int n, const char* result)
 
 namespace {
 
-CheckResult accept() { return CheckResult{0}; }
-CheckResult refuse(const char* text) { return CheckResult{1, warning(text)}; }
+CheckResult accept()
+{
+    return CheckResult {0};
+}
+CheckResult refuse(const char* text)
+{
+    return CheckResult {1, warning(text)};
+}
 
 QByteArray readFile(const QString& path, bool* exists)
 {

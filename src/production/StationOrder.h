@@ -8,11 +8,11 @@
 namespace bw::production {
 
 struct StationOrderInput {
-    QByteArray processLog;    // the process log fetched from the box; empty when there is none
-    int station = 0;          // this station's process number
-    int processNum = 0;       // processes of the line
+    QByteArray processLog; // the process log fetched from the box; empty when there is none
+    int station = 0; // this station's process number
+    int processNum = 0; // processes of the line
     bool controlFtAging = false; // "管控FT功能测试和单板老化": check the earlier test equipment's files
-    QString workDir;          // where "boardtestlog.txt" and "testresult.txt" lie
+    QString workDir; // where "boardtestlog.txt" and "testresult.txt" lie
 };
 
 // 0: the station may work on the box; 1: refused (the message says why).

@@ -151,8 +151,10 @@ std::optional<QByteArray> runUpgradeConnect(
         return failed(t::UpConnectFailed);
     const QByteArray password = input.password.isEmpty() ? QByteArray(kProductionPassword) : input.password.toLatin1();
     const PasswordOutcome pw = sendSystemPassword(link, password);
-    if (pw.failure != StepFailure::None)
+    if (pw.failure == StepFailure::Send)
         return failed(t::UpPasswordSendFailed);
+    if (pw.failure != StepFailure::None)
+        return failed(t::UpPasswordAnswerWrong);
     if (pw.answer == 1)
         return failed(t::UpPasswordWrong);
     applyPasswordAnswer(link, pw.answer);

@@ -111,6 +111,8 @@ inline constexpr const char* kAll[] = {
 inline constexpr const char* UpConnectFailed = "Error: PC send TCP link request to STB failed";
 inline constexpr const char* UpPasswordSendFailed = "Error: PC send System password request to STB failed";
 inline constexpr const char* UpPasswordWrong = "Error: STB system password authentication failed";
+inline constexpr const char* UpPasswordAnswerWrong
+    = "Error: STB system password authentication response message command mistakes";
 inline constexpr const char* UpTypeSendFailed = "Error: PC send for STB type of command failed";
 inline constexpr const char* UpTypeEmpty = "Error: STB return hardware model and software version number content is empty";
 inline constexpr const char* UpTypeReceiveFailed

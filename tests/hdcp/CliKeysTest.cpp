@@ -52,7 +52,7 @@ TEST_F(CliKeysTest, ImportStatsFindRelease)
     }
     r = cli({QStringLiteral("keys"), QStringLiteral("stats")});
     EXPECT_EQ(r.exit, 0);
-    EXPECT_EQ(r.out, QStringLiteral("total 3\nfree 2\nused 1\n"));
+    EXPECT_EQ(r.out, QStringLiteral("total 3\nfree 2\nused 1\nuncertain 0\n"));
 
     r = cli({QStringLiteral("keys"), QStringLiteral("find"), QStringLiteral("--mac"), QStringLiteral("00:AA:BB:CC:DD:EE")});
     EXPECT_EQ(r.exit, 0);
@@ -65,7 +65,40 @@ TEST_F(CliKeysTest, ImportStatsFindRelease)
     r = cli({QStringLiteral("keys"), QStringLiteral("find"), QStringLiteral("--mac"), QStringLiteral("00:AA:BB:CC:DD:EE")});
     EXPECT_EQ(r.exit, 1);
     r = cli({QStringLiteral("keys"), QStringLiteral("stats")});
-    EXPECT_EQ(r.out, QStringLiteral("total 3\nfree 3\nused 0\n"));
+    EXPECT_EQ(r.out, QStringLiteral("total 3\nfree 3\nused 0\nuncertain 0\n"));
+}
+
+TEST_F(CliKeysTest, KeysInDoubtAreCountedListedAndReleasedByAPerson)
+{
+    dir.write(QStringLiteral("k.bin"), keyFile(makeKeys(3)));
+    ASSERT_EQ(cli({QStringLiteral("keys"), QStringLiteral("import"), dir.path(QStringLiteral("k.bin"))}).exit, 0);
+    const QString mac = QStringLiteral("00:AA:BB:CC:DD:EE");
+    {
+        KeyStoreSettings s;
+        s.sqlitePath = defaultDb();
+        KeyStore store(s);
+        const Reservation r = store.reserve(mac);
+        ASSERT_EQ(r.status, ReserveStatus::Reserved);
+        ASSERT_TRUE(store.markUncertain(r, mac));
+        ASSERT_EQ(store.reserve(QStringLiteral("00:AA:BB:CC:DD:EF")).status, ReserveStatus::Reserved);
+    }
+    CliRun r = cli({QStringLiteral("keys"), QStringLiteral("stats")});
+    EXPECT_EQ(r.exit, 0);
+    EXPECT_EQ(r.out, QStringLiteral("total 3\nfree 1\nused 1\nuncertain 1\n"));
+
+    r = cli({QStringLiteral("keys"), QStringLiteral("uncertain")});
+    EXPECT_EQ(r.exit, 0);
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << r.out.toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1\tUNCERTAIN:00:AA:BB:CC:DD:EE\t"))) << r.out.toStdString();
+
+    r = cli({QStringLiteral("keys"), QStringLiteral("release"), QStringLiteral("--mac"), mac});
+    EXPECT_EQ(r.exit, 0);
+    EXPECT_EQ(r.out, QStringLiteral("released 1 key of 00:AA:BB:CC:DD:EE\n"));
+    r = cli({QStringLiteral("keys"), QStringLiteral("uncertain")});
+    EXPECT_EQ(r.out, QStringLiteral("no key is held for review\n"));
+    r = cli({QStringLiteral("keys"), QStringLiteral("stats")});
+    EXPECT_EQ(r.out, QStringLiteral("total 3\nfree 2\nused 1\nuncertain 0\n"));
 }
 
 TEST_F(CliKeysTest, RefusalsAndLanguages)
@@ -94,6 +127,27 @@ TEST_F(CliKeysTest, RefusalsAndLanguages)
     EXPECT_EQ(r.exit, 1);
     EXPECT_TRUE(r.out.contains(QStringLiteral("Connect Database failed, please try again")));
     EXPECT_FALSE(r.err.isEmpty());
+}
+
+TEST_F(CliKeysTest, StatsNameMacsThatHoldTwoKeys)
+{
+    {
+        KeyStoreSettings s;
+        s.sqlitePath = defaultDb();
+        KeyStore older(s);
+        ASSERT_TRUE(older.open());
+        QSqlQuery q(older.database());
+        ASSERT_TRUE(q.exec(QStringLiteral("DROP INDEX KeyTable_UniqueMac")));
+        for (int i = 0; i < 3; ++i) {
+            q.prepare(QStringLiteral("INSERT INTO KeyTable (HdcpKey, MacAddr) VALUES (?, ?)"));
+            q.addBindValue(makeKey(i));
+            q.addBindValue(i < 2 ? QStringLiteral("00:AA:BB:CC:DD:EE") : QString());
+            ASSERT_TRUE(q.exec());
+        }
+    }
+    const CliRun r = cli({QStringLiteral("keys"), QStringLiteral("stats")});
+    EXPECT_EQ(r.exit, 0);
+    EXPECT_EQ(r.out, QStringLiteral("total 3\nfree 1\nused 2\nuncertain 0\nduplicate 00:AA:BB:CC:DD:EE 2 keys\n"));
 }
 
 } // namespace

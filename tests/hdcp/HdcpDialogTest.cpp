@@ -157,6 +157,41 @@ TEST_F(HdcpDialogTest, ReopenedDialogShowsRememberedFields)
     EXPECT_TRUE(importEnabled());
 }
 
+TEST_F(HdcpDialogTest, ConnectNamesMacsWithTwoKeysAndCountsKeysInDoubt)
+{
+    {
+        KeyStore older(state.settings);
+        ASSERT_TRUE(older.open());
+        QSqlQuery q(older.database());
+        ASSERT_TRUE(q.exec(QStringLiteral("DROP INDEX KeyTable_UniqueMac")));
+        const std::pair<QByteArray, QString> rows[] = {{makeKey(1), QStringLiteral("00:1A:2B:3C:4D:5E")},
+            {makeKey(2), QStringLiteral("00:1A:2B:3C:4D:5E")}, {makeKey(3), QStringLiteral("UNCERTAIN:00:1A:2B:3C:4D:77")}};
+        for (const auto& [key, mac] : rows) {
+            q.prepare(QStringLiteral("INSERT INTO KeyTable (HdcpKey, MacAddr) VALUES (?, ?)"));
+            q.addBindValue(key);
+            q.addBindValue(mac);
+            ASSERT_TRUE(q.exec());
+        }
+    }
+    auto* review = widget<QLabel>("reviewLabel");
+    ASSERT_NE(review, nullptr);
+    EXPECT_FALSE(review->isVisible());
+
+    click("connectButton");
+    ASSERT_EQ(sink.messages.size(), 2);
+    EXPECT_STREQ(sink.messages[0].source, texts::kConnectOk);
+    EXPECT_STREQ(sink.messages[1].source, texts::kDuplicateMacs);
+    EXPECT_EQ(sink.messages[1].args, QStringList {QStringLiteral("00:1A:2B:3C:4D:5E (2)")});
+    EXPECT_TRUE(review->isVisible());
+    EXPECT_EQ(review->text(), QStringLiteral("HDCP keys held for review: 1"));
+
+    click("disconnectButton");
+    EXPECT_FALSE(review->isVisible());
+    KeyStore check(state.settings);
+    ASSERT_TRUE(check.stats());
+    EXPECT_EQ(check.stats()->total, 3); // reported, not altered
+}
+
 TEST_F(HdcpDialogTest, EveryCaptionFollowsTheLanguage)
 {
     auto captions = [&] {

@@ -6,10 +6,13 @@
 
 #include <QSet>
 #include <atomic>
+#include <barrier>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 namespace bwtest {
 namespace {
@@ -230,6 +233,126 @@ TEST_P(KeyTableTest, ConcurrentStationsNeverShareAKey)
         EXPECT_EQ(it->second, q.value(1).toByteArray());
     }
     EXPECT_EQ(rows, kKeys);
+}
+
+TEST_P(KeyTableTest, StationsReservingForTheSameMacAtOnceGetOneKey)
+{
+    constexpr int kStations = 8;
+    constexpr int kRounds = 12;
+    ASSERT_TRUE(importBytes(keyFile(makeKeys(kStations * kRounds))).ok);
+    auto macOf = [](int round) { return QStringLiteral("00:1A:2B:3C:4D:%1").arg(round, 2, 10, QLatin1Char('0')); };
+
+    // Each station connects first, then all reserve for the round's MAC at the same instant.
+    std::barrier start(kStations);
+    std::vector<std::vector<ReserveStatus>> got(kRounds, std::vector<ReserveStatus>(kStations, ReserveStatus::Failed));
+    std::vector<std::thread> stations;
+    for (int s = 0; s < kStations; ++s)
+        stations.emplace_back([&, s] {
+            KeyStore own(settings);
+            own.open();
+            for (int round = 0; round < kRounds; ++round) {
+                start.arrive_and_wait();
+                got[size_t(round)][size_t(s)] = own.reserve(macOf(round)).status;
+            }
+        });
+    for (auto& t : stations)
+        t.join();
+
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(macOf(round).toStdString());
+        const auto& statuses = got[size_t(round)];
+        EXPECT_EQ(std::count(statuses.begin(), statuses.end(), ReserveStatus::Reserved), 1);
+        EXPECT_EQ(std::count(statuses.begin(), statuses.end(), ReserveStatus::AlreadyHeld), kStations - 1);
+        const auto rows = store->find(macOf(round));
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(rows->size(), 1);
+    }
+}
+
+TEST_P(KeyTableTest, KeyInDoubtStaysTakenForEveryStationUntilReleased)
+{
+    ASSERT_TRUE(importBytes(keyFile(makeKeys(3))).ok);
+    const QString mac = QStringLiteral("00:1A:2B:3C:4D:5E");
+    const Reservation r = store->reserve(mac);
+    ASSERT_EQ(r.status, ReserveStatus::Reserved);
+    ASSERT_TRUE(store->markUncertain(r, mac));
+    EXPECT_EQ(holderOf(makeKey(0)).first, QStringLiteral("UNCERTAIN:") + mac);
+
+    // A station that knows only that blank rows are free, and that compares MACs as they are.
+    QSqlQuery plain(store->database());
+    ASSERT_TRUE(plain.exec(QStringLiteral("SELECT COUNT(*) FROM KeyTable WHERE MacAddr IS NULL OR TRIM(MacAddr) = ''")));
+    ASSERT_TRUE(plain.next());
+    EXPECT_EQ(plain.value(0).toInt(), 2);
+    plain.prepare(QStringLiteral("SELECT COUNT(*) FROM KeyTable WHERE TRIM(MacAddr) = ?"));
+    plain.addBindValue(mac);
+    ASSERT_TRUE(plain.exec() && plain.next());
+    EXPECT_EQ(plain.value(0).toInt(), 0);
+
+    const auto stats = store->stats();
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(std::make_tuple(stats->total, stats->free, stats->used, stats->uncertain), std::make_tuple(3, 2, 0, 1));
+    const auto listed = store->uncertain();
+    ASSERT_TRUE(listed && listed->size() == 1);
+    EXPECT_EQ(listed->first().mac, QStringLiteral("UNCERTAIN:") + mac);
+    EXPECT_EQ(macOfUncertainMark(listed->first().mac), mac);
+    const auto found = store->find(mac);
+    ASSERT_TRUE(found && found->size() == 1);
+    EXPECT_EQ(found->first().id, r.id);
+
+    EXPECT_EQ(store->reserve(mac).status, ReserveStatus::HeldForReview);
+    EXPECT_EQ(store->reserve(QStringLiteral("00:1A:2B:3C:4D:5F")).key, makeKey(1));
+    // A MAC text that reads as a mark is no MAC.
+    for (const char* notAMac : {"uncertain:00:1A:2B:3C:4D:60", "UNCERTAIN:"}) {
+        EXPECT_EQ(store->reserve(QString::fromLatin1(notAMac)).status, ReserveStatus::Failed) << notAMac;
+        EXPECT_STREQ(store->failure().source, texts::kMacInvalid);
+    }
+
+    // Marking and releasing a reservation touch its row only while the MAC still holds it.
+    EXPECT_TRUE(store->releaseReservation(r, mac));
+    EXPECT_TRUE(store->markUncertain(r, QStringLiteral("00:1A:2B:3C:4D:5F")));
+    EXPECT_EQ(holderOf(makeKey(0)).first, QStringLiteral("UNCERTAIN:") + mac);
+
+    EXPECT_EQ(store->release(mac), 1);
+    EXPECT_EQ(holderOf(makeKey(0)), std::make_pair(QString(), QStringLiteral("2000-01-01 00:00:00")));
+    EXPECT_EQ(store->uncertain()->size(), 0);
+    EXPECT_EQ(store->reserve(QStringLiteral("00:1A:2B:3C:4D:61")).key, makeKey(0));
+}
+
+TEST_P(KeyTableTest, OlderTableWithTwoKeysForOneMacIsReportedNotAltered)
+{
+    ASSERT_TRUE(QSqlQuery(store->database()).exec(QStringLiteral("DROP INDEX KeyTable_UniqueMac")));
+    addRow(makeKey(1), QStringLiteral("00:1A:2B:3C:4D:5E"));
+    addRow(makeKey(2), QStringLiteral(" 00:1A:2B:3C:4D:5E"));
+    addRow(makeKey(3), QStringLiteral("00:1A:2B:3C:4D:70"));
+    addRow(makeKey(4), QStringLiteral("00:1A:2B:3C:4D:70"));
+    addRow(makeKey(5), QStringLiteral("00:1A:2B:3C:4D:70"));
+    addRow(makeKey(6), QStringLiteral("  "));
+    addRow(makeKey(7), QStringLiteral(""));
+    addRow(makeKey(8), QVariant());
+    store = makeStore();
+    ASSERT_TRUE(store->open()) << store->failureDetail().toStdString();
+    const QList<QPair<QString, qint64>> expected {
+        {QStringLiteral("00:1A:2B:3C:4D:5E"), 2}, {QStringLiteral("00:1A:2B:3C:4D:70"), 3}};
+    EXPECT_EQ(store->duplicateMacs(), expected);
+    EXPECT_EQ(holderOf(makeKey(2)).first, QStringLiteral(" 00:1A:2B:3C:4D:5E"));
+    EXPECT_EQ(rowCount(), 8);
+
+    // Still one box, one key for the MACs that are sound.
+    EXPECT_EQ(store->reserve(QStringLiteral("00:1A:2B:3C:4D:70")).status, ReserveStatus::AlreadyHeld);
+    EXPECT_EQ(store->reserve(QStringLiteral("00:1A:2B:3C:4D:80")).key, makeKey(6));
+
+    // Once the duplicates are sorted out the index arrives with the next connection.
+    ASSERT_TRUE(
+        QSqlQuery(store->database()).exec(QStringLiteral("DELETE FROM KeyTable WHERE MacAddr LIKE '%00:1A:2B:3C:4D:5E'")));
+    ASSERT_TRUE(QSqlQuery(store->database()).exec(QStringLiteral("DELETE FROM KeyTable WHERE MacAddr = '00:1A:2B:3C:4D:70'")));
+    store = makeStore();
+    ASSERT_TRUE(store->open());
+    EXPECT_TRUE(store->duplicateMacs().isEmpty());
+    addRow(makeKey(9), QVariant());
+    QSqlQuery twice(store->database());
+    twice.prepare(QStringLiteral("UPDATE KeyTable SET MacAddr = ? WHERE MacAddr IS NULL"));
+    twice.addBindValue(QStringLiteral("00:1A:2B:3C:4D:80 "));
+    EXPECT_FALSE(twice.exec()) << "a second key for 00:1A:2B:3C:4D:80 was accepted";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KeyTableTest, ::testing::ValuesIn(enginesUnderTest()), engineName);

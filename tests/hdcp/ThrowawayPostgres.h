@@ -57,10 +57,24 @@ public:
         return s;
     }
 
+    // The script of this source tree. A compiler cache may turn __FILE__ into a path relative
+    // to the build folder, which means nothing from the test's own folder: then the folders
+    // above the running program are searched.
     static QString script()
     {
-        const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-        return QString::fromStdString((root / "scripts" / "pg-throwaway").string());
+        namespace fs = std::filesystem;
+        const fs::path relative = fs::path("scripts") / "pg-throwaway";
+        const fs::path fromSource = fs::path(__FILE__).parent_path().parent_path().parent_path() / relative;
+        std::error_code ec;
+        if (fromSource.is_absolute() && fs::exists(fromSource, ec))
+            return QString::fromStdString(fromSource.string());
+        for (fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path(); !ec && !dir.empty(); dir = dir.parent_path()) {
+            if (fs::exists(dir / relative, ec))
+                return QString::fromStdString((dir / relative).string());
+            if (dir == dir.parent_path())
+                break;
+        }
+        return QString::fromStdString(fs::absolute(fromSource, ec).string());
     }
 
 private:

@@ -110,6 +110,26 @@ TEST(LineData, PerTypeProperties)
     EXPECT_FALSE(line.presetMatches("RT-520", "RT-520(MS821)"));
 }
 
+TEST(LineData, ScriptSettingsAndTheirDefaults)
+{
+    const LineData& line = sampleLine();
+    EXPECT_EQ(line.transferPassword, QByteArray("MNO_xYwQ"));
+    EXPECT_EQ(line.scriptWaitSeconds, 600);
+    QString error;
+    const auto bare = LineData::parse("[line]\nbox-address = 10.0.0.1\n[type]\nnames = A(1)\n", &error);
+    ASSERT_TRUE(bare) << error.toStdString();
+    EXPECT_EQ(bare->scriptWaitSeconds, LineData::kDefaultScriptWaitSeconds);
+#ifdef Q_OS_WIN
+    EXPECT_EQ(bare->ftpRootIn(QStringLiteral("C:/station")), QStringLiteral("D:\\FTP"));
+#else
+    EXPECT_EQ(bare->ftpRootIn(QStringLiteral("/station")), QStringLiteral("/station/FTP"));
+#endif
+    const auto placed = LineData::parse("[line]\nftp-root = /srv/ftp\nscript-wait = 90\n[type]\nnames = A(1)\n", &error);
+    ASSERT_TRUE(placed) << error.toStdString();
+    EXPECT_EQ(placed->ftpRootIn(QStringLiteral("/station")), QStringLiteral("/srv/ftp"));
+    EXPECT_EQ(placed->scriptWaitSeconds, 90);
+}
+
 TEST(LineData, RefusesMalformedFilesWithTheLine)
 {
     const QByteArray row = "[type]\nnames = A(1)\n";
@@ -139,6 +159,9 @@ TEST(LineData, RefusesMalformedFilesWithTheLine)
         {"[type]\nconfig = 12345678\n", "without names"},
         {"[line]\nbox-address = 10.0.0.256\n" + row, "line 2: not an IPv4"},
         {"[line]\n[line]\n" + row, "second [line]"},
+        {"[line]\nscript-wait = 0\n" + row, "line 2: script-wait is 1..86400"},
+        {"[line]\nscript-wait = 10m\n" + row, "script-wait is 1..86400"},
+        {"[line]\nftp-root =\n" + row, "line 2: empty value"},
         {row + "no equals sign\n", "line 3: expected key = value"},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
+#include "production/StationLogs.h"
 #include "LineFixture.h"
 #include "common/Gbk.h"
 #include "common/TempDir.h"
-#include "production/StationLogs.h"
 
 using namespace bw::production;
 using bwtest::fixture;
@@ -10,12 +10,15 @@ namespace {
 
 const QDateTime kAt(QDate(2026, 3, 5), QTime(8, 9, 7));
 
-QString english(const std::optional<bw::Message>& m) { return m ? m->english() : QString(); }
+QString english(const std::optional<bw::Message>& m)
+{
+    return m ? m->english() : QString();
+}
 
 struct LogsFixture : ::testing::Test {
     bwtest::TempDir dir;
     QDateTime clockNow = kAt;
-    StationLogs logs{dir.root(), [this] { return clockNow; }};
+    StationLogs logs {dir.root(), [this] { return clockNow; }};
 };
 
 } // namespace
@@ -31,19 +34,19 @@ TEST(LogFormat, LinesAndHeadersByteForByte)
     }
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(processLogLine({"A01", kAt, "001122AABBCC", 1, false}), lines[0]);
-    EXPECT_EQ(processLogLine({bw::toGbk(QStringLiteral("张三")), QDateTime(QDate(2026, 3, 5), QTime(8, 19, 7)),
-                              "001122AABBCC", 2, true}),
-              lines[1]);
+    EXPECT_EQ(processLogLine(
+                  {bw::toGbk(QStringLiteral("张三")), QDateTime(QDate(2026, 3, 5), QTime(8, 19, 7)), "001122AABBCC", 2, true}),
+        lines[1]);
     // Wider values are written whole, never cut.
     EXPECT_EQ(processLogLine({"BRAND-LONGER-THAN-8", QDateTime(QDate(2026, 3, 5), QTime(9, 0, 0)),
-                              "0010203040506070809000AABBCCDDEEFF", 12, false}),
-              lines[2]);
+                  "0010203040506070809000AABBCCDDEEFF", 12, false}),
+        lines[2]);
     EXPECT_EQ(stationLogHeader(), fixture("station_log_header.txt"));
     EXPECT_EQ(batchLogHeader(), fixture("batch_log_header.txt"));
     EXPECT_EQ(boardTestLogHeader(), fixture("board_test_header.txt"));
     EXPECT_EQ(chosenStationLogHeader().size(), 59);
     EXPECT_EQ(boardTestLogLine({"A01", kAt, "QX-9100(HX3798M) V2.1", "001122AABBCC", 3, "14AC", "102X"}),
-              fixture("board_test_line.txt"));
+        fixture("board_test_line.txt"));
 }
 
 TEST_F(LogsFixture, StationLogHeaderOnceAndNeverTruncated)
@@ -57,7 +60,7 @@ TEST_F(LogsFixture, StationLogHeaderOnceAndNeverTruncated)
     clockNow = clockNow.addSecs(600);
     ASSERT_FALSE(logs.AppendProcessResult("A01", "001122AABBCC", 1, false));
     const QByteArray expected = fixture("station_log_header.txt") + processLogLine({"A01", kAt, "001122AABBCC", 1, false})
-                                + processLogLine({"A01", clockNow, "001122AABBCC", 1, false});
+        + processLogLine({"A01", clockNow, "001122AABBCC", 1, false});
     EXPECT_EQ(dir.read(QStringLiteral("log.txt")), expected);
     EXPECT_EQ(dir.read(QStringLiteral("ProcessLog.txt")), expected.mid(fixture("station_log_header.txt").size()));
 }
@@ -69,8 +72,7 @@ TEST_F(LogsFixture, StationLogWithOtherContentKeepsIt)
     dir.write(QStringLiteral("ProcessLog.txt"), "");
     ASSERT_FALSE(logs.AppendProcessResult("B", "X", 2, true));
     EXPECT_EQ(dir.read(QStringLiteral("log.txt")),
-              "BrandID,   Date,   Time,   SN/MAC,   ProcessID,   Results\r\nold line\r\n"
-                  + processLogLine({"B", kAt, "X", 2, true}));
+        "BrandID,   Date,   Time,   SN/MAC,   ProcessID,   Results\r\nold line\r\n" + processLogLine({"B", kAt, "X", 2, true}));
 }
 
 TEST_F(LogsFixture, ChosenStationLog)
@@ -84,8 +86,8 @@ TEST_F(LogsFixture, ChosenStationLog)
     ASSERT_FALSE(logs.AppendProcessResult("A01", "M", 1, false));
     EXPECT_EQ(dir.read(QStringLiteral("mine.txt")), chosenStationLogHeader() + processLogLine({"A01", kAt, "M", 1, false}));
     EXPECT_EQ(logs.stationLogPath(), path);
-    EXPECT_EQ(english(logs.ChooseStationLog(dir.path(QStringLiteral("no/such/dir.txt")))),
-              QStringLiteral("Opening Log file failed!"));
+    EXPECT_EQ(
+        english(logs.ChooseStationLog(dir.path(QStringLiteral("no/such/dir.txt")))), QStringLiteral("Opening Log file failed!"));
 }
 
 TEST_F(LogsFixture, ProcessResultAppendsAndCreatesAMissingProcessLog)
@@ -94,7 +96,7 @@ TEST_F(LogsFixture, ProcessResultAppendsAndCreatesAMissingProcessLog)
     ASSERT_FALSE(logs.OpenStationLog());
     ASSERT_FALSE(logs.AppendProcessResult("A01", "001122AABBCC", 3, true));
     EXPECT_EQ(dir.read(QStringLiteral("ProcessLog.txt")),
-              fixture("process_log.txt") + processLogLine({"A01", kAt, "001122AABBCC", 3, true}));
+        fixture("process_log.txt") + processLogLine({"A01", kAt, "001122AABBCC", 3, true}));
     QFile::remove(dir.path(QStringLiteral("ProcessLog.txt")));
     ASSERT_FALSE(logs.AppendProcessResult("A01", "001122AABBCC", 1, false));
     EXPECT_EQ(dir.read(QStringLiteral("ProcessLog.txt")), processLogLine({"A01", kAt, "001122AABBCC", 1, false}));
@@ -111,13 +113,13 @@ TEST_F(LogsFixture, CompareProcessLogCopiesComparesContents)
 {
     const struct {
         const char* name;
-        const char* local;  // nullptr: missing
+        const char* local; // nullptr: missing
         const char* back;
         const char* message;
     } cases[] = {
         {"same", "\tA\t1:PASS\r\n", "\tA\t1:PASS\r\n", nullptr},
         {"same length, other bytes", "\tA\t1:PASS\r\n", "\tA\t1:FAIL\r\n",
-         "ftp fuction failure, file back compare content not the same"},
+            "ftp fuction failure, file back compare content not the same"},
         {"other length", "\tA\t1:PASS\r\n", "\tA\t1:PASS", "ftp fuction failure, file back compare content not the same"},
         {"no copy", "\tA\t1:PASS\r\n", nullptr, "ftp fuction failure, Back compare ProcessLog2.txt file does not exist"},
         {"no original", nullptr, "x", "ftp fuction failure, Back compare ProcessLog2.txt file does not exist"},
@@ -130,15 +132,14 @@ TEST_F(LogsFixture, CompareProcessLogCopiesComparesContents)
             dir.write(QStringLiteral("ProcessLog.txt"), c.local);
         if (c.back)
             dir.write(QStringLiteral("ProcessLog2.txt"), c.back);
-        EXPECT_EQ(english(logs.CompareProcessLogCopies()), c.message ? QString::fromLatin1(c.message) : QString())
-            << c.name;
+        EXPECT_EQ(english(logs.CompareProcessLogCopies()), c.message ? QString::fromLatin1(c.message) : QString()) << c.name;
     }
 }
 
 TEST_F(LogsFixture, BatchLogNamedByTypeAndTime)
 {
     EXPECT_EQ(english(logs.StartNextBatchButton("QX-9100", [] { return true; })),
-              QStringLiteral("Please guide into the production line configuration of ini file"));
+        QStringLiteral("Please guide into the production line configuration of ini file"));
     ASSERT_FALSE(logs.OpenStationLog());
     int logins = 0;
     EXPECT_FALSE(logs.StartNextBatchButton("QX-9100", [&] { return ++logins, false; }));
@@ -154,15 +155,15 @@ TEST_F(LogsFixture, BatchLinesUseProcessNamesHighestNumberFirst)
 {
     ASSERT_FALSE(logs.StartNextBatch("QX-9100"));
     dir.write(QStringLiteral("ProcessLog.txt"), fixture("process_log.txt"));
-    ProcessConfig cfg{QStringLiteral("p.ini"), 12, {}};
+    ProcessConfig cfg {QStringLiteral("p.ini"), 12, {}};
     for (int k = 1; k <= 12; ++k)
         cfg.names << "P" + QByteArray::number(k);
     cfg.names[0] = bw::toGbk(QStringLiteral("贴标"));
     cfg.names[1] = bw::toGbk(QStringLiteral("写号"));
     cfg.names[11] = bw::toGbk(QStringLiteral("包装终检"));
     ASSERT_FALSE(logs.AppendBatchLines(cfg));
-    EXPECT_EQ(dir.read(QStringLiteral("QX-9100_20260305080907_log.txt")),
-              fixture("batch_log_header.txt") + fixture("batch_lines.txt"));
+    EXPECT_EQ(
+        dir.read(QStringLiteral("QX-9100_20260305080907_log.txt")), fixture("batch_log_header.txt") + fixture("batch_lines.txt"));
 }
 
 TEST_F(LogsFixture, BatchLineWithoutResultOrLineBreak)
@@ -181,5 +182,5 @@ TEST_F(LogsFixture, BoardTestLogHeaderOnlyInNewFile)
     ASSERT_FALSE(logs.AppendBoardTestLog({"A01", {}, "T", "B", 1, "1", "1"}));
     const QByteArray second = boardTestLogLine({"A01", clockNow, "T", "B", 1, "1", "1"});
     EXPECT_EQ(dir.read(QStringLiteral("StbBoardTestLog.txt")),
-              fixture("board_test_header.txt") + fixture("board_test_line.txt") + second);
+        fixture("board_test_header.txt") + fixture("board_test_line.txt") + second);
 }

@@ -1,7 +1,7 @@
+#include "production/StationOrder.h"
 #include "LineFixture.h"
 #include "common/TempDir.h"
 #include "production/LogFormat.h"
-#include "production/StationOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ QByteArray logOf(std::initializer_list<const char*> results)
         const QByteArray result(r);
         const int colon = int(result.indexOf(':'));
         log += processLogLine({"A01", QDateTime(QDate(2026, 3, 5), QTime(8, minute++, 0)), "001122AABBCC",
-                               result.left(colon).toInt(), result.mid(colon) == ":FAIL"});
+            result.left(colon).toInt(), result.mid(colon) == ":FAIL"});
     }
     return log;
 }
@@ -78,7 +78,7 @@ TEST(CheckStationOrder, FunctionalTestAndAgingEvidence)
         const char* name;
         const char* boardTestLog; // nullptr: no file
         const char* testResult;
-        const char* message;      // nullptr: accepted
+        const char* message; // nullptr: accepted
     } cases[] = {
         {"both present", "ok", "PASS", nullptr},
         {"no board test", nullptr, "PASS", "Board functional test is not performed, this process can not do"},
@@ -86,7 +86,7 @@ TEST(CheckStationOrder, FunctionalTestAndAgingEvidence)
         {"no aging", "ok", nullptr, "Board aging implementation, this process can not do"},
         {"empty aging", "ok", "", "Board aging implementation, this process can not do"},
         {"self loop", "ok", "x ERR NET: Err,Net loop is not detected more than 40 times! y",
-         "Self-loop test is not enabled, this process can not do"},
+            "Self-loop test is not enabled, this process can not do"},
     };
     for (const auto& c : cases) {
         bwtest::TempDir dir;
@@ -96,14 +96,14 @@ TEST(CheckStationOrder, FunctionalTestAndAgingEvidence)
             dir.write(QStringLiteral("testresult.txt"), c.testResult);
         const CheckResult r = CheckStationOrder({{}, 1, 3, true, dir.root()});
         EXPECT_EQ(r.code, c.message ? 1 : 0) << c.name;
-        EXPECT_EQ(r.message ? r.message->english() : QString(), c.message ? QString::fromLatin1(c.message) : QString())
-            << c.name;
+        EXPECT_EQ(r.message ? r.message->english() : QString(), c.message ? QString::fromLatin1(c.message) : QString()) << c.name;
         // Without the option the same station accepts.
         EXPECT_EQ(CheckStationOrder({{}, 1, 3, false, dir.root()}).code, 0) << c.name;
     }
     // The self-loop text only counts in the first 100 bytes.
     bwtest::TempDir dir;
     dir.write(QStringLiteral("boardtestlog.txt"), "ok");
-    dir.write(QStringLiteral("testresult.txt"), QByteArray(100, '.') + "ERR NET: Err,Net loop is not detected more than 40 times!");
+    dir.write(
+        QStringLiteral("testresult.txt"), QByteArray(100, '.') + "ERR NET: Err,Net loop is not detected more than 40 times!");
     EXPECT_EQ(CheckStationOrder({{}, 1, 3, true, dir.root()}).code, 0);
 }

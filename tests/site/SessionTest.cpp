@@ -336,6 +336,7 @@ TEST_F(SiteFixture, UpgradeConnectLogsEachFailedStep)
         const char* log;
     } cases[] = {
         {[](stbsim::SimProfile& p) { p.password = "111"; }, t::UpPasswordWrong},
+        {[](stbsim::SimProfile& p) { p.faults.wrongCode[SystemPassword] = 9; }, t::UpPasswordAnswerWrong},
         {[](stbsim::SimProfile& p) { p.typeText.clear(); }, t::UpTypeEmpty},
         {[](stbsim::SimProfile& p) { p.typeText.assign(200, 'x'); }, t::UpTypeReceiveFailed},
         {[](stbsim::SimProfile& p) { p.faults.wrongCode[QueryStbType] = 9; }, t::UpTypeSendFailed},

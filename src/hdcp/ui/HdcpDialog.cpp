@@ -6,6 +6,8 @@
 
 #include <QEvent>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLayout>
 
 namespace bw::hdcp {
 
@@ -26,6 +28,11 @@ HdcpDialog::HdcpDialog(HdcpState& state, MessageSink& sink, QWidget* parent)
     , m_chooseFile([](QWidget* p) { return QFileDialog::getOpenFileName(p); })
 {
     m_ui->setupUi(this);
+    // Keys that a box may hold after a failed write: a person checks them before release.
+    m_reviewLabel = new QLabel(this);
+    m_reviewLabel->setObjectName(QStringLiteral("reviewLabel"));
+    m_reviewLabel->setWordWrap(true);
+    layout()->addWidget(m_reviewLabel);
     showState();
 
     connect(m_ui->engineCombo, &QComboBox::currentIndexChanged, this, &HdcpDialog::updateEnabling);
@@ -62,6 +69,7 @@ void HdcpDialog::showState()
     m_ui->remarksEdit->setText(m_state.remarks);
     m_ui->configHdcpCheck->setChecked(m_state.connected && m_state.hdcpEnabled);
     updateEnabling();
+    showUncertainKeys();
 }
 
 KeyStoreSettings HdcpDialog::collectSettings() const
@@ -146,12 +154,32 @@ void HdcpDialog::connectDb()
     m_state.connected = true;
     updateEnabling();
     m_sink.show(note(texts::kConnectOk, Icon::Information));
+    reportKeysToCheck(probe);
+}
+
+void HdcpDialog::reportKeysToCheck(KeyStore& store)
+{
+    QStringList doubled;
+    for (const auto& [mac, keys] : store.duplicateMacs())
+        doubled << QStringLiteral("%1 (%2)").arg(mac).arg(keys);
+    if (!doubled.isEmpty())
+        m_sink.show(Message {"Hdcp", texts::kDuplicateMacs, Icon::Warning, {doubled.join(QStringLiteral(", "))}});
+    const auto stats = store.stats();
+    m_uncertainKeys = stats ? stats->uncertain : 0;
+    showUncertainKeys();
+}
+
+void HdcpDialog::showUncertainKeys()
+{
+    m_reviewLabel->setVisible(m_state.connected && m_uncertainKeys > 0);
+    m_reviewLabel->setText(QCoreApplication::translate("Hdcp", texts::kUncertainCount).arg(m_uncertainKeys));
 }
 
 void HdcpDialog::disconnectDb()
 {
     m_state.connected = false;
     m_state.hdcpEnabled = false;
+    showUncertainKeys();
     m_ui->configHdcpCheck->setChecked(false);
     updateEnabling();
     m_sink.show(note(texts::kDisconnectOk, Icon::Information));
@@ -215,8 +243,10 @@ void HdcpDialog::reject()
 
 void HdcpDialog::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
+        showUncertainKeys();
+    }
     QDialog::changeEvent(event);
 }
 

@@ -5,10 +5,13 @@
 #include "common/Message.h"
 #include "hdcp/HdcpState.h"
 #include "hdcp/KeyImportWorker.h"
+#include "hdcp/KeyStore.h"
 
 #include <QDialog>
 #include <functional>
 #include <memory>
+
+class QLabel;
 
 namespace Ui {
 class HdcpDialog;
@@ -45,12 +48,16 @@ private:
     KeyStoreSettings collectSettings() const;
     void focusField(SettingsField field);
     void updateEnabling();
+    void reportKeysToCheck(KeyStore& store); // MACs holding two keys, keys held in doubt
+    void showUncertainKeys();
 
     std::unique_ptr<Ui::HdcpDialog> m_ui;
     HdcpState& m_state;
     MessageSink& m_sink;
     FileChooser m_chooseFile;
     std::unique_ptr<KeyImportWorker> m_import;
+    QLabel* m_reviewLabel = nullptr;
+    qint64 m_uncertainKeys = 0;
 };
 
 } // namespace bw::hdcp
