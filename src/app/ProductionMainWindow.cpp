@@ -2,19 +2,19 @@
 
 #include "app/AppContext.h"
 #include "app/AppTexts.h"
-#include "app/ProductionSheet.h"
-#include "app/NamedButton.h"
 #include "app/FileChoice.h"
 #include "app/HdcpMemory.h"
 #include "app/KeyboardRules.h"
 #include "app/Mnemonic.h"
+#include "app/NamedButton.h"
 #include "app/PasswordDialog.h"
+#include "app/ProductionSheet.h"
 #include "app/SecretField.h"
 #include "app/UpgradeController.h"
 #include "app/WindowPlacement.h"
-#include "production/ui/StatusPicture.h"
 #include "config/ImportExport.h"
 #include "hdcp/ui/HdcpDialog.h"
+#include "production/ui/StatusPicture.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -50,8 +50,7 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     auto* upgradePicture = new production::ui::StatusPicture(this);
     upgradePicture->setObjectName(QStringLiteral("upgradePicture"));
     upgradePicture->setFixedSize(upgradePicture->minimumSizeHint());
-    m_upgrades = new UpgradeController(app, this, m_upgrade, m_upgradeFlash, m_cancelUpgrade, m_upgradeStatus,
-                                       upgradePicture);
+    m_upgrades = new UpgradeController(app, this, m_upgrade, m_upgradeFlash, m_cancelUpgrade, m_upgradeStatus, upgradePicture);
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_configLabel);
@@ -111,8 +110,8 @@ void ProductionMainWindow::browse()
     config::ImportParameterIniForLine(
         m_app.store,
         [this]() -> std::optional<QString> {
-            const QString path = chooseFileToOpen(
-                m_app, file_purpose::lineConfig, this, appText(text::browse), appText(text::parameterFiles));
+            const QString path
+                = chooseFileToOpen(m_app, file_purpose::lineConfig, this, appText(text::browse), appText(text::parameterFiles));
             return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
         },
         m_app.dialogs, hooks);
@@ -162,7 +161,7 @@ void ProductionMainWindow::relabel()
     m_cancelUpgrade->setText(appText(text::cancel));
     m_setHdcp->setText(appText(text::setHdcp));
     m_login->setText(appText(text::login));
-    const ButtonKey keys[] = {{m_browse, 'B'}, {m_login, 'L'}, {m_upgrade, 'U'}, {m_setHdcp, 'H'}, {m_close, 'C'}};
+    const ButtonKey keys[] = {{m_browse, 'B'}, {m_login, 'L'}, {m_setHdcp, 'H'}, {m_close, 'C'}};
     markMnemonics(keys);
 }
 

@@ -7,8 +7,8 @@
 #include "app/ToolChoiceDialog.h"
 #include "hdcp/ui/HdcpDialog.h"
 #include "site/ui/ConnectPage.h"
-#include "site/ui/SiteSheet.h"
 #include "site/ui/SiteController.h"
+#include "site/ui/SiteSheet.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,11 +4,11 @@
 #include "app/AppTexts.h"
 #include "app/KeyboardRules.h"
 #include "app/Mnemonic.h"
-#include "app/WindowPlacement.h"
 #include "app/OperationRunner.h"
+#include "app/WindowPlacement.h"
 #include "site/ui/ConnectPage.h"
-#include "site/ui/SiteSheet.h"
 #include "site/ui/SiteController.h"
+#include "site/ui/SiteSheet.h"
 
 #include <QActionGroup>
 #include <QApplication>

@@ -3,13 +3,13 @@
 // every page form.
 #include "GuiFixture.h"
 #include "common/Translations.h"
-#include "site/ui/DrmPage.h"
 #include "site/ui/BasicPage.h"
 #include "site/ui/CharacterPage.h"
-#include "site/ui/WlanPage.h"
-#include "site/ui/VlanPage.h"
+#include "site/ui/DrmPage.h"
 #include "site/ui/SiteSheet.h"
 #include "site/ui/SiteUiTexts.h"
+#include "site/ui/VlanPage.h"
+#include "site/ui/WlanPage.h"
 
 #include <QDir>
 #include <QSignalSpy>

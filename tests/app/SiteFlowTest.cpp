@@ -5,13 +5,13 @@
 #include "config/ConfigTexts.h"
 #include "site/SessionTexts.h"
 #include "site/SiteTexts.h"
-#include "site/ui/DrmPage.h"
 #include "site/ui/BasicPage.h"
 #include "site/ui/CharacterPage.h"
-#include "site/ui/ImsPage.h"
-#include "site/ui/WlanPage.h"
-#include "site/ui/VlanPage.h"
 #include "site/ui/ConnectPage.h"
+#include "site/ui/DrmPage.h"
+#include "site/ui/ImsPage.h"
+#include "site/ui/VlanPage.h"
+#include "site/ui/WlanPage.h"
 
 #include <QJsonDocument>
 

@@ -120,13 +120,12 @@ bool neutralInChinese(const QString& text)
 {
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
     static const char* const neutral[] = {"MAC", "PPPOE", "PPPoE", "DHCP", "LAN", "IPoE", "IPV", "IPV4", "IPV6", "ipv", "ipv4",
-        "ipv6", "MLD", "DNS", "HTTP", "http", "EPG", "IP", "ID", "VLAN", "DRM", "IMS", "SIP", "sip", "tel", "TV", "STB",
-        "WLAN", "STUN", "ACS", "Tr", "CA", "VKS", "EMMG", "PIN", "ICAS", "QRX", "Irdeto", "Verimatrix", "BES", "Widevine",
-        "Securemedia", "none", "PAL", "NTSC", "OP", "HD", "SD", "I", "P", "Wep", "Tkip", "Aes", "WPA", "PSK", "CGMS",
-        "Macrovision", "mpt", "rtp", "udp", "tcp", "FEC", "ARQ", "AC", "QoS", "Qos", "ShangHai", "JiangSu", "SQM", "MD",
-        "SHA", "DES", "IGMP", "HDCP", "DCP", "ACP", "RPCAP", "Telnet", "USB", "KELDA", "English", "SIM", "STB", "GMT", "UTC", "kbps",
-        "URI", "VP", "TVMS", "SoftDA", "VNPT", "VIETTEL", "Beeline", "StarHub", "SingTel", "TelKom", "Wingo", "NONE", "BG",
-        "GB", "KB", "MB", "Mixed"};
+        "ipv6", "MLD", "DNS", "HTTP", "http", "EPG", "IP", "ID", "VLAN", "DRM", "IMS", "SIP", "sip", "tel", "TV", "STB", "WLAN",
+        "STUN", "ACS", "Tr", "CA", "VKS", "EMMG", "PIN", "ICAS", "QRX", "Irdeto", "Verimatrix", "BES", "Widevine", "Securemedia",
+        "none", "PAL", "NTSC", "OP", "HD", "SD", "I", "P", "Wep", "Tkip", "Aes", "WPA", "PSK", "CGMS", "Macrovision", "mpt",
+        "rtp", "udp", "tcp", "FEC", "ARQ", "AC", "QoS", "Qos", "ShangHai", "JiangSu", "SQM", "MD", "SHA", "DES", "IGMP", "HDCP",
+        "DCP", "ACP", "RPCAP", "Telnet", "USB", "KELDA", "English", "SIM", "STB", "GMT", "UTC", "kbps", "URI", "VP", "TVMS",
+        "SoftDA", "VNPT", "VIETTEL", "Beeline", "StarHub", "SingTel", "TelKom", "Wingo", "NONE", "BG", "GB", "KB", "MB", "Mixed"};
     auto it = word.globalMatch(text);
     while (it.hasNext()) {
         const QString w = it.next().captured();

@@ -2,9 +2,9 @@
 // check marks, close prompts and what they store.
 #include "GuiFixture.h"
 #include "app/AppTexts.h"
-#include "app/ProductionSheet.h"
 #include "app/PasswordDialog.h"
 #include "app/ProductionMainWindow.h"
+#include "app/ProductionSheet.h"
 #include "app/SiteMainWindow.h"
 #include "app/ToolChoiceDialog.h"
 #include "hdcp/ui/HdcpDialog.h"

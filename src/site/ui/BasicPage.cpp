@@ -59,8 +59,7 @@ BasicPage::BasicPage(app::AppContext& app, QWidget* parent)
 
 void BasicPage::markMnemonics()
 {
-    const app::ButtonKey keys[]
-        = {{ui.readButton, 'R'}, {ui.writeButton, 'W'}, {ui.loadButton, 'L'}, {ui.exportButton, 'E'}};
+    const app::ButtonKey keys[] = {{ui.readButton, 'R'}, {ui.writeButton, 'W'}, {ui.loadButton, 'L'}, {ui.exportButton, 'E'}};
     app::markMnemonics(keys);
 }
 

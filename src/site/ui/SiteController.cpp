@@ -8,13 +8,13 @@
 #include "config/Validation.h"
 #include "site/SessionTexts.h"
 #include "site/SiteTexts.h"
-#include "site/ui/DrmPage.h"
 #include "site/ui/BasicPage.h"
-#include "site/ui/ImsPage.h"
-#include "site/ui/VlanPage.h"
 #include "site/ui/ConnectPage.h"
+#include "site/ui/DrmPage.h"
+#include "site/ui/ImsPage.h"
 #include "site/ui/SiteSheet.h"
 #include "site/ui/SiteUiTexts.h"
+#include "site/ui/VlanPage.h"
 
 namespace bw::site::ui {
 
@@ -117,16 +117,18 @@ bool SiteController::readConfig()
 
 bool SiteController::writeConfig()
 {
-    return m_runner.start([this] {
-        WriteHooks hooks;
-        hooks.collectFromPage = [this] {
-            bool ok = false;
-            app::runOnThreadOf(&m_sheet, [&] { ok = m_sheet.collectAll(); });
-            return ok;
-        };
-        hooks.checkBasicRecord = [this](const config::Record& basic) { return config::CheckColourKey(basic, m_reporter) == 0; };
-        m_lastWrite = m_writer.WriteStbConfiguration(hooks);
-    },
+    return m_runner.start(
+        [this] {
+            WriteHooks hooks;
+            hooks.collectFromPage = [this] {
+                bool ok = false;
+                app::runOnThreadOf(&m_sheet, [&] { ok = m_sheet.collectAll(); });
+                return ok;
+            };
+            hooks.checkBasicRecord
+                = [this](const config::Record& basic) { return config::CheckColourKey(basic, m_reporter) == 0; };
+            m_lastWrite = m_writer.WriteStbConfiguration(hooks);
+        },
         [this] { m_sheet.focusRefusedField(); });
 }
 

@@ -2,15 +2,15 @@
 
 #include "app/AppContext.h"
 #include "app/SecretField.h"
-#include "site/ui/DrmPage.h"
 #include "site/ui/BasicPage.h"
 #include "site/ui/CharacterPage.h"
-#include "site/ui/ImsPage.h"
-#include "site/ui/WlanPage.h"
-#include "site/ui/VlanPage.h"
 #include "site/ui/ConnectPage.h"
+#include "site/ui/DrmPage.h"
+#include "site/ui/ImsPage.h"
 #include "site/ui/SiteController.h"
 #include "site/ui/SiteUiTexts.h"
+#include "site/ui/VlanPage.h"
+#include "site/ui/WlanPage.h"
 
 #include <QEvent>
 #include <QLineEdit>
