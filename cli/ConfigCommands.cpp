@@ -61,7 +61,9 @@ int runRead(CliContext& ctx)
     QJsonObject result = sessionJson(s);
     result.insert(QStringLiteral("file"), path);
     result.insert(QStringLiteral("drmSupplier"), s.store().drmSupplier);
-    return s.finish(saved ? ExitOk : ExitFailed, result, {QStringLiteral("configuration saved to %1").arg(path)});
+    result.insert(QStringLiteral("saved"), saved);
+    return s.finish(saved ? ExitOk : ExitFailed, result,
+        saved ? QStringList {QStringLiteral("configuration saved to %1").arg(path)} : QStringList {});
 }
 
 int runWrite(CliContext& ctx)
@@ -85,9 +87,14 @@ int runWrite(CliContext& ctx)
     for (const QByteArray& line : list.split('\n'))
         if (!line.trimmed().isEmpty())
             rewritten << QString::fromLatin1(line.trimmed());
+    QStringList notWritten;
+    for (const QByteArray& line : writer.notWritten().split('\n'))
+        if (!line.trimmed().isEmpty())
+            notWritten << QString::fromLatin1(line.trimmed());
     QJsonObject result = sessionJson(s);
     result.insert(QStringLiteral("file"), path);
     result.insert(QStringLiteral("rewritten"), QJsonArray::fromStringList(rewritten));
+    result.insert(QStringLiteral("notWritten"), QJsonArray::fromStringList(notWritten));
     QStringList lines;
     int code = ExitOk;
     switch (outcome) {
@@ -100,6 +107,14 @@ int runWrite(CliContext& ctx)
         break;
     case site::WriteOutcome::NotStarted:
     case site::WriteOutcome::Failed: code = s.link().isOpen() ? ExitRefused : ExitFailed; break;
+    }
+    if (!notWritten.isEmpty()) {
+        // The STB does not hold the whole file: its supplier settings kept these records out.
+        lines << QStringLiteral("records not written (the STB's supplier settings do not take them):");
+        for (const QString& name : notWritten)
+            lines << QStringLiteral("  ") + name;
+        if (code == ExitOk)
+            code = ExitRefused;
     }
     result.insert(QStringLiteral("written"), outcome == site::WriteOutcome::Written || outcome == site::WriteOutcome::Rewritten);
     return s.finish(code, result, lines);

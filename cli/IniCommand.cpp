@@ -42,21 +42,18 @@ int normalize(CliContext& ctx, QStringList args)
     if (args.size() != 2)
         return usage(ctx);
     const QString& out = args[1];
-    if (QFile::exists(out)) {
-        if (!force) {
-            ctx.err << out << " exists; give a new file or --force" << Qt::endl;
-            return 2;
-        }
-        if (!QFile::remove(out)) {
-            ctx.err << "cannot replace " << out << Qt::endl;
-            return 1;
-        }
+    if (QFile::exists(out) && !force) {
+        ctx.err << out << " exists; give a new file or --force" << Qt::endl;
+        return 2;
     }
+    // OUT is replaced only by a complete new file, after IN has passed.
     config::ConfigStore store;
     if (importFile(ctx, store, args[0]) != 0)
         return 1;
     TextSink sink(ctx.out);
-    return config::ExportParameterIni(store, fixedPath(out), sink) == 0 ? 0 : 1;
+    config::ExportHooks whole;
+    whole.replaceWhole = true;
+    return config::ExportParameterIni(store, fixedPath(out), sink, whole) == 0 ? 0 : 1;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "LineCommand.h"
+#include "LineConfigureCommand.h"
 #include "LineScriptCommands.h"
 
 #include "common/Gbk.h"
@@ -28,6 +29,12 @@ const char* kUsage =
     "  next-mac MAC\n"
     "  station-order --process-cfg FILE --station N [--log ProcessLog.txt] [--control-ft] [--dir DIR]\n"
     "      may this station work on the box whose process log is given?\n"
+    "  configure --ini LINE.ini --ip ADDR --sn SN [--mac MAC] [--mac2 MAC] [--box-ip ADDR]\n"
+    "           [--sn-mode general|fixed|order] [--continuity] [--double-mac] [--sn-record FILE]\n"
+    "           [--format] [--hdcp [--db DB]] [--yes] [--password DIGITS] [--port N] [--json]\n"
+    "      configures one box as the configuration station does\n"
+    "  upgrade-mtd --ip ADDR --password DIGITS --url URL --partition N --upgrade-password P\n"
+    "  upgrade-info --ip ADDR --password DIGITS [-o FILE]\n"
     "  upgrade boot|flash, reboot-check, process-log download|upload: the line scripts\n"
     "      (boxwright-cli line upgrade --help and so on)\n"
     "  options of every command: --line-data FILE (default: linedata.txt beside the settings\n"
@@ -38,17 +45,6 @@ int usage(CliContext& ctx)
     ctx.err << kUsage;
     ctx.err.flush();
     return 2;
-}
-
-std::optional<SnMode> modeOf(const QString& text)
-{
-    if (text == QLatin1String("general"))
-        return SnMode::General;
-    if (text == QLatin1String("fixed"))
-        return SnMode::Fixed;
-    if (text == QLatin1String("order"))
-        return SnMode::Order;
-    return std::nullopt;
 }
 
 // Prints the refusal (if any) and gives the exit status.
@@ -62,7 +58,7 @@ int verdict(CliContext& ctx, const CheckResult& r, bool accepted)
 
 int checkSn(CliContext& ctx, QStringList& args)
 {
-    const std::optional<SnMode> mode = modeOf(takeOption(args, QStringLiteral("--mode")));
+    const std::optional<SnMode> mode = snModeFromText(takeOption(args, QStringLiteral("--mode")));
     const QByteArray type = toGbk(takeOption(args, QStringLiteral("--type")));
     ConfigFields fields;
     fields.mac = takeOption(args, QStringLiteral("--mac"));
@@ -103,7 +99,7 @@ int checkSn(CliContext& ctx, QStringList& args)
 
 int checkBarcode(CliContext& ctx, QStringList& args)
 {
-    const std::optional<SnMode> mode = modeOf(takeOption(args, QStringLiteral("--mode")));
+    const std::optional<SnMode> mode = snModeFromText(takeOption(args, QStringLiteral("--mode")));
     const QByteArray type = toGbk(takeOption(args, QStringLiteral("--type")));
     const QString mac = takeOption(args, QStringLiteral("--mac"));
     const QString productSn = takeOption(args, QStringLiteral("--product-sn"));
@@ -203,6 +199,17 @@ std::optional<LineData> loadLineData(CliContext& ctx, QStringList& args)
     return data;
 }
 
+std::optional<SnMode> snModeFromText(const QString& text)
+{
+    if (text == QLatin1String("general"))
+        return SnMode::General;
+    if (text == QLatin1String("fixed"))
+        return SnMode::Fixed;
+    if (text == QLatin1String("order"))
+        return SnMode::Order;
+    return std::nullopt;
+}
+
 int runLine(CliContext& ctx)
 {
     QStringList args = ctx.args;
@@ -219,6 +226,12 @@ int runLine(CliContext& ctx)
         return stationOrder(ctx, args);
     if (isLineScriptCommand(command))
         return runLineScriptCommand(ctx, command, args);
+    if (command == QLatin1String("configure"))
+        return runLineConfigure(ctx, args);
+    if (command == QLatin1String("upgrade-mtd"))
+        return runLineUpgradeMtd(ctx, args);
+    if (command == QLatin1String("upgrade-info"))
+        return runLineUpgradeInfo(ctx, args);
     return usage(ctx);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "CliContext.h"
 #include "production/LineData.h"
+#include "production/StbType.h"
 
 #include <optional>
 
@@ -13,5 +14,8 @@ int runLine(CliContext& ctx);
 // The line data of "--line-data FILE" (taken out of `args`), else the settings folder's
 // override or the compiled-in data; prints why when it is not valid.
 std::optional<production::LineData> loadLineData(CliContext& ctx, QStringList& args);
+
+// "general", "fixed" or "order".
+std::optional<production::SnMode> snModeFromText(const QString& text);
 
 } // namespace bw::cli

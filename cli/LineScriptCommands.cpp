@@ -10,6 +10,9 @@
 
 #include <QDir>
 #include <QJsonDocument>
+#include <atomic>
+#include <csignal>
+#include <thread>
 
 namespace bw::cli {
 
@@ -27,6 +30,49 @@ const char* kUsage = "usage: boxwright-cli line upgrade boot|flash [--port N] [-
                      "           --line-data FILE, --json, --verbose\n"
                      "  the box is reached at the line data's box-address; process logs at --connect-ip\n";
 
+std::atomic<bool> g_interrupted {false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void onInterrupt(int)
+{
+    g_interrupted = true;
+}
+
+// Ctrl-C (or a termination request) while a command runs stops the running script the way
+// the window's cancel button does: the script runs in a process group of its own, so the
+// terminal's signal reaches only this program.
+class InterruptWatch {
+public:
+    explicit InterruptWatch(PauseInterrupt& cancel)
+        : m_cancel(cancel)
+    {
+        g_interrupted = false;
+        m_oldInt = std::signal(SIGINT, onInterrupt);
+        m_oldTerm = std::signal(SIGTERM, onInterrupt);
+        m_watcher = std::thread([this] {
+            while (!m_done) {
+                if (g_interrupted)
+                    m_cancel.trigger();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+    }
+    ~InterruptWatch()
+    {
+        m_done = true;
+        m_watcher.join();
+        std::signal(SIGINT, m_oldInt);
+        std::signal(SIGTERM, m_oldTerm);
+    }
+
+private:
+    PauseInterrupt& m_cancel;
+    std::atomic<bool> m_done {false};
+    std::thread m_watcher;
+    void (*m_oldInt)(int) = nullptr;
+    void (*m_oldTerm)(int) = nullptr;
+};
+
 int usage(CliContext& ctx)
 {
     ctx.err << kUsage;
@@ -42,6 +88,7 @@ struct ScriptCommand {
     std::optional<LineData> line;
     QString workDir;
     uint16_t port = link::kManagementPort;
+    PauseInterrupt cancel;
 
     bool parse()
     {
@@ -54,7 +101,7 @@ struct ScriptCommand {
         line = loadLineData(ctx, args);
         return ok && line;
     }
-    LineScriptContext context() { return {*line, LineScriptContext::runnerFor(*line, workDir), *reporter, *ctx.clock}; }
+    LineScriptContext context() { return {*line, LineScriptContext::runnerFor(*line, workDir, &cancel), *reporter, *ctx.clock}; }
 
     int finish(const QString& what, bool passed, QJsonObject result = {})
     {
@@ -88,17 +135,6 @@ int upgrade(ScriptCommand& c)
     return c.finish(QStringLiteral("upgrade ") + kind, passed);
 }
 
-std::optional<SnMode> snMode(const QString& text)
-{
-    if (text == QLatin1String("general"))
-        return SnMode::General;
-    if (text == QLatin1String("fixed"))
-        return SnMode::Fixed;
-    if (text == QLatin1String("order"))
-        return SnMode::Order;
-    return std::nullopt;
-}
-
 int rebootCheck(ScriptCommand& c)
 {
     const QString password = takeOption(c.args, QStringLiteral("--password"));
@@ -108,7 +144,7 @@ int rebootCheck(ScriptCommand& c)
     box.macField = takeOption(c.args, QStringLiteral("--mac"));
     box.barcode = takeOption(c.args, QStringLiteral("--barcode"));
     box.productSn = takeOption(c.args, QStringLiteral("--product-sn"));
-    const std::optional<SnMode> mode = snMode(takeOption(c.args, QStringLiteral("--mode"), QStringLiteral("general")));
+    const std::optional<SnMode> mode = snModeFromText(takeOption(c.args, QStringLiteral("--mode"), QStringLiteral("general")));
     if (password.isEmpty() || !mode || !c.args.isEmpty() || (!restart && (box.iniPath.isEmpty() || box.macField.isEmpty())))
         return usage(c.ctx);
     box.mode = *mode;
@@ -198,9 +234,10 @@ int runLineScriptCommand(CliContext& ctx, const QString& command, QStringList& a
 {
     if (args.contains(QStringLiteral("--help")))
         return usage(ctx);
-    ScriptCommand c {ctx, args, {}, {}, {}, link::kManagementPort};
+    ScriptCommand c {ctx, args};
     if (!c.parse())
         return c.line ? usage(ctx) : 2;
+    InterruptWatch watch(c.cancel);
     if (command == QLatin1String("upgrade"))
         return upgrade(c);
     if (command == QLatin1String("reboot-check"))

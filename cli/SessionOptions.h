@@ -40,6 +40,10 @@ public:
     config::ConfigStore& store() { return m_store; }
     Language language() const { return m_ctx.language.current(); }
     Clock& clock() { return *m_ctx.clock; }
+    // The options as given (the station's own connect takes them).
+    QString address() const { return m_input.family == site::AddressFamily::IPv4 ? m_input.ipv4 : m_input.ipv6; }
+    uint16_t port() const { return m_input.port; }
+    QString password() const { return m_input.password; }
 
     // A line of the command's text output (printed by finish, not in --json mode).
     void addLine(const QString& line) { m_lines << line; }

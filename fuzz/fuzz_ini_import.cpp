@@ -36,9 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     store.iniPath = path;
     ApplyLineIni(store, content, store.productionOther, sink);
 
-    // Whatever was imported must export without trouble, into the same file as its content.
+    // Whatever was imported must export without trouble, into the same file as its content, and
+    // read back as written: a value never carries a key of its own into the file.
     IniFile ini(content);
+    store.activeBasic().setText("HomePage", content.left(127));
     writeConfiguration(store, store.siteOther, ini);
-    (void)ini.toBytes();
+    const QByteArray written = IniFile::singleLine(store.activeBasic().text("HomePage")).toByteArray().trimmed();
+    if (IniFile(ini.toBytes()).readText("StbCfg", "HomePage", "", 128) != written)
+        __builtin_trap();
     return 0;
 }

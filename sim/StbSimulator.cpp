@@ -78,6 +78,7 @@ bool StbSimulator::start(const std::vector<std::string>& listen, std::string& er
                                                             : ntohs(reinterpret_cast<sockaddr_in*>(&bound)->sin_port);
         m_listenFds.push_back(fd);
         m_ports.push_back(actual);
+        m_bound.push_back(bound);
     }
     m_acceptThread = std::thread([this] { acceptLoop(); });
     return true;
@@ -96,8 +97,14 @@ void StbSimulator::acceptLoop()
                 continue;
             return;
         }
-        if (fds[0].revents || m_state.stopping)
+        if (m_state.stopping)
             return;
+        if (fds[0].revents) {
+            char c;
+            [[maybe_unused]] auto r = ::read(m_wakePipe[0], &c, 1);
+            applyPresence();
+            continue;
+        }
         for (size_t i = 1; i < fds.size(); ++i) {
             if (!(fds[i].revents & POLLIN))
                 continue;
@@ -146,6 +153,10 @@ void StbSimulator::stop()
     }
     if (m_acceptThread.joinable())
         m_acceptThread.join();
+    {
+        std::lock_guard lock(m_presenceMutex); // wakes a leave() or arrive() still waiting
+        m_presenceCv.notify_all();
+    }
     {
         std::lock_guard lock(m_connMutex);
         for (int fd : m_connFds)

@@ -3,6 +3,7 @@
 #include "SimRecords.h"
 #include "StbSimulator.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +16,11 @@
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
+volatile std::sig_atomic_t g_leave = 0;
+volatile std::sig_atomic_t g_arrive = 0;
 void onSignal(int) { g_stop = 1; }
+void onLeave(int) { g_leave = 1; }
+void onArrive(int) { g_arrive = 1; }
 
 void usage()
 {
@@ -32,7 +37,10 @@ void usage()
         "  --config FILE.ini        the STB's configuration from a parameter ini file\n"
         "  --rewrite KEY=VALUE      after each basic write the STB sets KEY to VALUE; repeatable\n"
         "  --board-test ADDR:PORT   serve the board-test frames here (TCP, IPv4; a box uses 10044)\n"
-        "  --board-start ADDR:PORT  answer start datagrams here (UDP, IPv4; a box uses 10045)");
+        "  --board-start ADDR:PORT  answer start datagrams here (UDP, IPv4; a box uses 10045)\n"
+        "  --leave-after MS         the box leaves (stops answering) MS milliseconds after start\n"
+        "  --arrive-after MS        and arrives again MS milliseconds after start\n"
+        "SIGUSR1 makes the box leave, SIGUSR2 makes it arrive.");
 }
 
 } // namespace
@@ -42,6 +50,7 @@ int main(int argc, char** argv)
     std::vector<std::string> listen;
     stbsim::SimProfile profile;
     std::string trace, portFile, boardTcp, boardUdp;
+    long leaveAfter = -1, arriveAfter = -1;
     std::vector<std::pair<std::string, std::string>> overrides;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -68,6 +77,15 @@ int main(int argc, char** argv)
             trace = value;
         else if (arg == "--port-file")
             portFile = value;
+        else if (arg == "--leave-after" || arg == "--arrive-after") {
+            char* end = nullptr;
+            const long ms = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end || ms < 0) {
+                std::fprintf(stderr, "stbsim: %s takes milliseconds\n", arg.c_str());
+                return 2;
+            }
+            (arg == "--leave-after" ? leaveAfter : arriveAfter) = ms;
+        }
         else if (arg == "--board-test")
             boardTcp = value;
         else if (arg == "--board-start")
@@ -151,8 +169,30 @@ int main(int argc, char** argv)
         std::ofstream(tmp) << ports;
         std::rename(tmp.c_str(), portFile.c_str());
     }
-    while (!g_stop)
-        ::usleep(100000);
+    std::signal(SIGUSR1, onLeave);
+    std::signal(SIGUSR2, onArrive);
+    const auto started = std::chrono::steady_clock::now();
+    auto due = [&](long& ms) {
+        const bool now = ms >= 0 && std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(ms);
+        if (now)
+            ms = -1;
+        return now;
+    };
+    while (!g_stop) {
+        ::usleep(20000);
+        if (g_leave || due(leaveAfter)) {
+            g_leave = 0;
+            sim.leave();
+            std::printf("stbsim: the box left\n");
+            std::fflush(stdout);
+        }
+        if (g_arrive || due(arriveAfter)) {
+            g_arrive = 0;
+            sim.arrive();
+            std::printf("stbsim: the box arrived\n");
+            std::fflush(stdout);
+        }
+    }
     board.stop();
     sim.stop();
     return 0;

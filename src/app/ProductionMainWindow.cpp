@@ -14,6 +14,8 @@
 #include "app/WindowPlacement.h"
 #include "config/ImportExport.h"
 #include "hdcp/ui/HdcpDialog.h"
+#include "production/ui/ConfigurationPage.h"
+#include "production/ui/StationController.h"
 #include "production/ui/StatusPicture.h"
 
 #include <QEvent>
@@ -39,6 +41,7 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     , m_setHdcp(namedButton("setHdcpButton", this))
     , m_login(namedButton("loginButton", this))
     , m_sheet(new ProductionSheet(this))
+    , m_configurationPage(new production::ui::ConfigurationPage(app))
 {
     setObjectName(QStringLiteral("ProductionMainWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/app/boxwright.png")));
@@ -68,6 +71,8 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(upgradePicture, 0, Qt::AlignRight);
     layout->addWidget(m_sheet, 1);
+    m_sheet->setStationPage(1, m_configurationPage);
+    m_configurationPage->setLoginCheck([this] { return login(); });
 
     connect(m_login, &QPushButton::clicked, this, &ProductionMainWindow::login);
     connect(m_browse, &QPushButton::clicked, this, &ProductionMainWindow::browse);
@@ -87,6 +92,7 @@ void ProductionMainWindow::showEvent(QShowEvent* event)
         m_app.store.iniPath.clear();
         m_configFile->clear();
         m_loggedIn = false;
+        m_configurationPage->forgetLine();
     }
     QDialog::showEvent(event);
 }
@@ -107,7 +113,7 @@ void ProductionMainWindow::browse()
         m_configFile->setText(path);
         m_app.store.iniPath = path;
     };
-    config::ImportParameterIniForLine(
+    const int imported = config::ImportParameterIniForLine(
         m_app.store,
         [this]() -> std::optional<QString> {
             const QString path
@@ -115,6 +121,8 @@ void ProductionMainWindow::browse()
             return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
         },
         m_app.dialogs, hooks);
+    if (imported == 0)
+        m_configurationPage->applyLineImport();
 }
 
 void ProductionMainWindow::setHdcp()
@@ -137,6 +145,8 @@ void ProductionMainWindow::reject()
 {
     if (m_app.dialogs.show(message(msg::closeProduction, Icon::Question), Caption {"Note Info", "提示"}) != 1)
         return;
+    m_configurationPage->ui.autoConnect->setChecked(false);
+    m_configurationPage->controller().disconnectStb();
     m_app.link.Close();
     m_app.settings.cfgFile = m_configFile->text().left(200);
     m_app.settings.writeCfgFile(m_app.settings.cfgFile);

@@ -8,6 +8,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace bw::production::ui {
+class ConfigurationPage;
+}
+
 namespace bw::app {
 
 struct AppContext;
@@ -21,6 +25,7 @@ public:
 
     bool loggedIn() const { return m_loggedIn; }
     ProductionSheet* sheet() const { return m_sheet; }
+    production::ui::ConfigurationPage* configurationPage() const { return m_configurationPage; }
     QLineEdit* configFileField() const { return m_configFile; }
     UpgradeController* upgrades() const { return m_upgrades; }
 
@@ -55,6 +60,7 @@ private:
     QPushButton* m_setHdcp;
     QPushButton* m_login;
     ProductionSheet* m_sheet;
+    production::ui::ConfigurationPage* m_configurationPage;
 };
 
 } // namespace bw::app

@@ -6,6 +6,7 @@
 #include "app/SiteMainWindow.h"
 #include "app/ToolChoiceDialog.h"
 #include "hdcp/ui/HdcpDialog.h"
+#include "production/ui/StationScreenshots.h"
 #include "site/ui/ConnectPage.h"
 #include "site/ui/SiteController.h"
 #include "site/ui/SiteSheet.h"
@@ -122,6 +123,8 @@ int runScreenshotTour(const QString& directory, uint16_t port, const QString& pa
         choice.chooseProduction();
         ProductionMainWindow* production = choice.productionWindow();
         shooter.shoot(production, QStringLiteral("production-") + suffix);
+        production::ui::shootStation(
+            *production, [&](QWidget* w, const QString& name) { shooter.shoot(w, name); }, suffix);
         PasswordDialog password(app, production);
         password.show();
         shooter.shoot(&password, QStringLiteral("password-") + suffix);

@@ -1,6 +1,6 @@
 #pragma once
 // `boxwright --screenshots DIR`: walks the tool choice, the seven site pages after a connect
-// and a read, the production window and the password dialog in both languages, and saves one
+// and a read, the production window (each tab, each status picture) and the password dialog in both languages, and saves one
 // PNG of each into DIR. Messages are printed instead of shown, so the walk needs no hand.
 #include <QString>
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "common/Gbk.h"
 #include "config/ConfigTexts.h"
+#include "config/FileTexts.h"
 #include "config/IniFile.h"
 #include "config/IniLoad.h"
 #include "config/IniSave.h"
@@ -85,11 +86,23 @@ int ExportParameterIni(ConfigStore& store, const PathChooser& choosePath, Messag
         return refuse(sink, text::NotIni);
     store.iniPath = *path;
     IniFile ini;
-    if (!ini.load(*path) && QFile::exists(*path))
-        return refuse(sink, text::ExportFailed); // never overwrite a file we could not read
-    writeConfiguration(store, store.siteOther, ini);
+    if (!hooks.replaceWhole) {
+        if (!ini.load(*path) && QFile::exists(*path))
+            return refuse(sink, text::ExportFailed); // never overwrite a file we could not read
+        if (ini.holdsNul()) {
+            sink.show(Message {text::kFilesContext, text::NotATextFile, Icon::Error, {*path}});
+            return -1;
+        }
+    }
+    const std::vector<std::string_view> cut = writeConfiguration(store, store.siteOther, ini);
     if (!ini.save(*path))
         return refuse(sink, text::ExportFailed);
+    if (!cut.empty()) {
+        QString keys;
+        for (std::string_view key : cut)
+            keys += QStringLiteral("  ") + QString::fromLatin1(key.data(), qsizetype(key.size())) + QStringLiteral("\r\n");
+        sink.show(Message {text::kFilesContext, text::ValuesCutAtLineBreak, Icon::Warning, {}, keys});
+    }
     sink.show(text::message(text::ExportDone, Icon::Information));
     return 0;
 }

@@ -16,9 +16,12 @@ using PathChooser = std::function<std::optional<QString>()>;
 
 struct ExportHooks {
     std::function<void()> takePageValues; // page values into the records (unsaved edits)
+    bool replaceWhole = false; // the file gets only what the export writes (no merge)
 };
-// "Export Cfg": writes the current configuration into the chosen file (keeping sections and
-// keys of an existing file that it does not write). 0, or -1 after a message.
+// "Export Cfg": writes the current configuration into the chosen file, keeping sections and
+// keys of an existing file that it does not write. The file is replaced only once the new one
+// is complete; a file that is not text (NUL bytes) is refused. Text values are written up to a
+// line break, and the keys cut there are reported. 0, or -1 after a message.
 int ExportParameterIni(ConfigStore& store, const PathChooser& choosePath, MessageSink& sink, const ExportHooks& hooks = {});
 
 struct SiteImportHooks {

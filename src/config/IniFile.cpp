@@ -3,6 +3,7 @@
 #include "config/FieldTable.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 namespace bw::config {
 namespace {
@@ -34,16 +35,6 @@ QByteArray lower(QByteArrayView v)
     for (char& c : out)
         c = lowerChar(c);
     return out;
-}
-
-bool equalsIgnoringCase(QByteArrayView a, QByteArrayView b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (lowerChar(a[i]) != lowerChar(b[i]))
-            return false;
-    return true;
 }
 
 QByteArray indexKey(QByteArrayView section, QByteArrayView key)
@@ -78,6 +69,30 @@ IniFile::IniFile(const QByteArray& bytes)
     }
 }
 
+IniFile::IniFile(const IniFile& other)
+    : m_lines(other.m_lines)
+{
+}
+
+IniFile& IniFile::operator=(const IniFile& other)
+{
+    if (this != &other) {
+        m_lines = other.m_lines;
+        m_sections.clear();
+        m_keys.clear();
+        m_indexed = false;
+    }
+    return *this;
+}
+
+QByteArrayView IniFile::singleLine(QByteArrayView value)
+{
+    for (qsizetype i = 0; i < value.size(); ++i)
+        if (value[i] == '\r' || value[i] == '\n')
+            return value.first(i);
+    return value;
+}
+
 IniFile::Line IniFile::parse(QByteArray raw)
 {
     Line line;
@@ -92,7 +107,9 @@ IniFile::Line IniFile::parse(QByteArray raw)
         const qsizetype eq = raw.indexOf('=', b);
         if (eq >= 0 && eq < e) {
             const auto [nb, ne] = trimSpan(raw, b, eq);
-            const auto [vb, ve] = trimSpan(raw, eq + 1, e);
+            // A CR inside the line ends the value: what follows it is never a key of its own.
+            const qsizetype cr = raw.indexOf('\r', eq + 1);
+            const auto [vb, ve] = trimSpan(raw, eq + 1, cr >= 0 && cr < e ? cr : e);
             line.kind = Line::Key;
             line.nameAt = nb;
             line.nameLength = ne - nb;
@@ -128,12 +145,27 @@ QByteArray IniFile::toBytes() const
 
 bool IniFile::save(const QString& path) const
 {
-    // Rewritten in place, as the private-profile writer does (same file, same permissions).
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Unbuffered: a short write (full disk) shows at once and the new file is dropped before it
+    // replaces the old one.
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray bytes = toBytes();
-    return f.write(bytes) == bytes.size() && f.flush();
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+void IniFile::indexLine(LineAt line, const QByteArray& section, SectionSpan& span) const
+{
+    span.lastKey = line;
+    QByteArray k = section;
+    k += '\0';
+    k += lower(line->name());
+    if (!m_keys.contains(k))
+        m_keys.insert(k, line);
 }
 
 void IniFile::ensureIndex() const
@@ -142,30 +174,34 @@ void IniFile::ensureIndex() const
         return;
     m_sections.clear();
     m_keys.clear();
-    SectionSpan* current = nullptr; // null outside the first section of its name
-    QByteArray section;
-    for (size_t i = 0; i < m_lines.size(); ++i) {
-        const Line& l = m_lines[i];
-        if (l.kind == Line::Section) {
-            section = lower(l.name());
-            current = m_sections.contains(section) ? nullptr : &m_sections.insert(section, {i, i}).value();
-        } else if (l.kind == Line::Key && current) {
-            current->lastKey = i;
-            QByteArray k = section;
-            k += '\0';
-            k += lower(l.name());
-            if (!m_keys.contains(k))
-                m_keys.insert(k, i);
+    for (auto it = m_lines.begin(); it != m_lines.end(); ++it)
+        if (it->kind == Line::Section) {
+            QByteArray name = lower(it->name());
+            if (!m_sections.contains(name))
+                m_sections.insert(std::move(name), {it, it, false});
         }
-    }
     m_indexed = true;
+}
+
+IniFile::Sections::iterator IniFile::indexedSection(const QByteArray& lowerName) const
+{
+    ensureIndex();
+    const auto s = m_sections.find(lowerName);
+    if (s == m_sections.end() || s->keysIndexed)
+        return s;
+    for (auto it = std::next(s->header); it != m_lines.end() && it->kind != Line::Section; ++it)
+        if (it->kind == Line::Key)
+            indexLine(it, lowerName, *s);
+    s->keysIndexed = true;
+    return s;
 }
 
 const IniFile::Line* IniFile::find(QByteArrayView section, QByteArrayView key) const
 {
-    ensureIndex();
+    if (indexedSection(lower(section)) == m_sections.end())
+        return nullptr;
     const auto it = m_keys.constFind(indexKey(section, key));
-    return it == m_keys.constEnd() ? nullptr : &m_lines[*it];
+    return it == m_keys.constEnd() ? nullptr : &**it;
 }
 
 bool IniFile::hasKey(QByteArrayView section, QByteArrayView key) const
@@ -190,70 +226,66 @@ int32_t IniFile::readInteger(QByteArrayView section, QByteArrayView key, int32_t
     return parseIniInteger(line->value());
 }
 
-void IniFile::terminateLine(size_t index)
+void IniFile::terminateLine(LineAt line)
 {
-    if (!m_lines[index].raw.endsWith('\n'))
-        m_lines[index].raw += "\r\n";
+    if (!line->raw.endsWith('\n'))
+        line->raw += "\r\n";
 }
 
 void IniFile::writeText(QByteArrayView section, QByteArrayView key, QByteArrayView value)
 {
-    ensureIndex();
     const QByteArray wantSection = lower(section);
+    const auto s = indexedSection(wantSection);
     const QByteArray wantKey = indexKey(section, key);
-    QByteArray raw = keyLine(key, value);
+    QByteArray raw = keyLine(key, singleLine(value));
 
     if (const auto k = m_keys.constFind(wantKey); k != m_keys.constEnd()) {
         // Keep the line's own ending (LF alone, or none on a last line).
-        const QByteArray& was = m_lines[*k].raw;
+        const QByteArray& was = (*k)->raw;
         raw.chop(2);
         raw += was.endsWith("\r\n") ? QByteArrayView("\r\n") : was.endsWith('\n') ? QByteArrayView("\n") : QByteArrayView();
-        m_lines[*k] = parse(std::move(raw));
+        **k = parse(std::move(raw));
         return;
     }
-    if (auto s = m_sections.find(wantSection); s != m_sections.end()) {
-        // After the section's last key line.
-        const size_t at = s->lastKey + 1;
+    if (s != m_sections.end()) {
+        // After the section's last key line; iterators to other lines stay valid.
         terminateLine(s->lastKey);
-        m_lines.insert(m_lines.begin() + qsizetype(at), parse(std::move(raw)));
-        if (at + 1 == m_lines.size()) {
-            s->lastKey = at;
-            m_keys.insert(wantKey, at);
-        } else {
-            m_indexed = false; // later lines moved
-        }
+        const LineAt added = m_lines.insert(std::next(s->lastKey), parse(std::move(raw)));
+        s->lastKey = added;
+        m_keys.insert(wantKey, added);
         return;
     }
     if (!m_lines.empty())
-        terminateLine(m_lines.size() - 1);
-    const size_t header = m_lines.size();
-    m_lines.push_back(parse("[" + section.toByteArray() + "]\r\n"));
-    m_lines.push_back(parse(std::move(raw)));
-    m_sections.insert(wantSection, {header, header + 1});
-    m_keys.insert(wantKey, header + 1);
+        terminateLine(std::prev(m_lines.end()));
+    const LineAt header = m_lines.insert(m_lines.end(), parse("[" + section.toByteArray() + "]\r\n"));
+    const LineAt added = m_lines.insert(m_lines.end(), parse(std::move(raw)));
+    m_sections.insert(wantSection, {header, added, true});
+    m_keys.insert(wantKey, added);
 }
 
 void IniFile::writeSection(QByteArrayView section, const KeyValues& keyValues)
 {
+    ensureIndex();
     const QByteArray wanted = lower(section);
-    bool exists = false;
-    for (const Line& l : m_lines)
-        if (l.kind == Line::Section && equalsIgnoringCase(l.name(), wanted)) {
-            exists = true;
-            break;
-        }
-    if (exists) {
+    if (m_sections.contains(wanted)) {
         for (const auto& [key, value] : keyValues)
             writeText(section, key, value);
         return;
     }
+    // A new section goes to the end in one go (a repeated key keeps its first line, as the
+    // key-by-key writes would replace it there).
     if (!m_lines.empty())
-        terminateLine(m_lines.size() - 1);
-    m_lines.reserve(m_lines.size() + keyValues.size() + 1);
-    m_lines.push_back(parse("[" + section.toByteArray() + "]\r\n"));
-    for (const auto& [key, value] : keyValues)
-        m_lines.push_back(parse(keyLine(key, value)));
-    m_indexed = false;
+        terminateLine(std::prev(m_lines.end()));
+    const LineAt header = m_lines.insert(m_lines.end(), parse("[" + section.toByteArray() + "]\r\n"));
+    SectionSpan& span = m_sections.insert(wanted, {header, header, true}).value();
+    for (const auto& [key, value] : keyValues) {
+        if (const auto k = m_keys.constFind(indexKey(section, key)); k != m_keys.constEnd()) {
+            writeText(section, key, value);
+            continue;
+        }
+        const LineAt added = m_lines.insert(m_lines.end(), parse(keyLine(key, singleLine(value))));
+        indexLine(added, wanted, span);
+    }
 }
 
 QList<QByteArray> IniFile::sectionNames() const
@@ -263,6 +295,14 @@ QList<QByteArray> IniFile::sectionNames() const
         if (l.kind == Line::Section)
             names << l.name().toByteArray();
     return names;
+}
+
+bool IniFile::holdsNul() const
+{
+    for (const Line& l : m_lines)
+        if (l.raw.contains('\0'))
+            return true;
+    return false;
 }
 
 QByteArray readProfileText(

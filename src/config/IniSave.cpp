@@ -11,7 +11,11 @@ void addField(const Field& f, const Record& record, IniValues& out)
 {
     if (f.isText()) {
         const char* p = reinterpret_cast<const char*>(record.data() + f.offset);
-        out.pairs.emplace_back(keyBytes(f.key), QByteArrayView(p, qsizetype(::strnlen(p, f.width))));
+        const QByteArrayView text(p, qsizetype(::strnlen(p, f.width)));
+        const QByteArrayView line = IniFile::singleLine(text);
+        if (line.size() != text.size())
+            out.cut.push_back(f.key);
+        out.pairs.emplace_back(keyBytes(f.key), line);
         return;
     }
     // The same text as fieldIniValue, formatted into the reserved number buffer.
@@ -44,9 +48,12 @@ IniValues tableIniValues(const RecordTable& table, const Record& record, std::in
     return values;
 }
 
-void writeTableToIni(const RecordTable& table, const Record& record, IniFile& ini)
+void writeTableToIni(const RecordTable& table, const Record& record, IniFile& ini, std::vector<std::string_view>* cut)
 {
-    ini.writeSection(keyBytes(table.section), tableIniValues(table, record).pairs);
+    const IniValues values = tableIniValues(table, record);
+    ini.writeSection(keyBytes(table.section), values.pairs);
+    if (cut)
+        cut->insert(cut->end(), values.cut.begin(), values.cut.end());
 }
 
 void SaveBasicToIni(const Record& record, IniFile& ini)
@@ -54,30 +61,33 @@ void SaveBasicToIni(const Record& record, IniFile& ini)
     ini.writeSection("StbCfg", tableIniValues(recordTable(RecordKind::Basic), record, {"DRMSupplier"}).pairs);
 }
 
-void writeConfiguration(const ConfigStore& store, const Record& other, IniFile& ini)
+std::vector<std::string_view> writeConfiguration(const ConfigStore& store, const Record& other, IniFile& ini)
 {
+    std::vector<std::string_view> cut;
     const Record& basic = store.activeBasic();
     // DRMSupplier first, then what SaveBasicToIni writes, as one section.
     const QByteArray drmSupplier = basic.value("DRMSupplier");
     IniValues stbCfg = tableIniValues(recordTable(RecordKind::Basic), basic, {"DRMSupplier"});
     stbCfg.pairs.insert(stbCfg.pairs.begin(), {"DRMSupplier", drmSupplier});
     ini.writeSection("StbCfg", stbCfg.pairs);
+    cut = std::move(stbCfg.cut);
     if (const RecordTable* tail = drmTailTable(store.drmSupplier))
-        writeTableToIni(*tail, basic, ini);
+        writeTableToIni(*tail, basic, ini, &cut);
     const SupplierFlags& f = store.flags;
     if (f.g_iStbType == 1)
-        writeTableToIni(recordTable(RecordKind::VideoPhone), store.live.videoPhone, ini);
+        writeTableToIni(recordTable(RecordKind::VideoPhone), store.live.videoPhone, ini, &cut);
     if (f.g_iStbType == 1 || f.SipOn)
-        writeTableToIni(recordTable(RecordKind::Sip), store.live.sip, ini);
+        writeTableToIni(recordTable(RecordKind::Sip), store.live.sip, ini, &cut);
     if (f.AcsOn)
-        writeTableToIni(recordTable(RecordKind::Acs), store.live.acs, ini);
+        writeTableToIni(recordTable(RecordKind::Acs), store.live.acs, ini, &cut);
     if (f.VlanOn)
-        writeTableToIni(recordTable(RecordKind::Vlan), store.live.vlan, ini);
+        writeTableToIni(recordTable(RecordKind::Vlan), store.live.vlan, ini, &cut);
     if (f.Ipv6On)
-        writeTableToIni(recordTable(RecordKind::Ipv6), store.live.ipv6, ini);
+        writeTableToIni(recordTable(RecordKind::Ipv6), store.live.ipv6, ini, &cut);
     if (f.UnicomOn)
-        writeTableToIni(recordTable(RecordKind::Unicom), store.live.unicom, ini);
-    writeTableToIni(recordTable(RecordKind::Other), other, ini);
+        writeTableToIni(recordTable(RecordKind::Unicom), store.live.unicom, ini, &cut);
+    writeTableToIni(recordTable(RecordKind::Other), other, ini, &cut);
+    return cut;
 }
 
 } // namespace bw::config

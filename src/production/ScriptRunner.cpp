@@ -7,6 +7,11 @@
 #include <cerrno>
 #include <cstring>
 
+#ifndef Q_OS_WIN
+#include <signal.h>
+#include <unistd.h>
+#endif
+
 namespace bw::production {
 
 namespace {
@@ -33,6 +38,27 @@ QString pyAssociation()
     return QStringLiteral("py");
 }
 #endif
+
+// A script that is stopped takes the programs it started (telnet, ftp clients) with it: on
+// POSIX each script leads a process group of its own and the whole group is killed. Windows
+// ends the script process alone.
+void startOwnGroup(QProcess& process)
+{
+#ifndef Q_OS_WIN
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+#else
+    Q_UNUSED(process);
+#endif
+}
+
+void killScript(QProcess& process)
+{
+#ifndef Q_OS_WIN
+    if (const qint64 pid = process.processId(); pid > 0)
+        ::kill(-pid_t(pid), SIGKILL);
+#endif
+    process.kill();
+}
 
 void keepTail(QByteArray& output, const QByteArray& more)
 {
@@ -71,6 +97,7 @@ ScriptRun ScriptRunner::run(const QString& name, const QStringList& words) const
     QProcess process;
     process.setWorkingDirectory(m_workDir);
     process.setProcessChannelMode(QProcess::MergedChannels);
+    startOwnGroup(process);
     process.start(launch.program, launch.arguments, QIODevice::ReadOnly);
     if (!process.waitForStarted(30000)) {
         result.error = process.errorString();
@@ -82,7 +109,7 @@ ScriptRun ScriptRunner::run(const QString& name, const QStringList& words) const
     using Steady = std::chrono::steady_clock;
     const Steady::time_point deadline = Steady::now() + m_limit;
     auto stop = [&](ScriptRun::Status why) {
-        process.kill();
+        killScript(process);
         process.waitForFinished(5000);
         keepTail(result.output, process.readAll());
         result.status = why;

@@ -103,7 +103,10 @@ bool ConfigReader::readSupplementary(RecordKind kind, const RecordTexts& texts, 
 bool ConfigReader::readAll(Mode mode)
 {
     const ReadTexts& texts = mode == Mode::ReadBack ? kReadBackTexts : mode == Mode::ImportProbe ? kProbeTexts : kMainTexts;
-    RecordSet& target = mode == Mode::ReadBack ? m_store.readBack : m_store.live;
+    // The import's probe only learns the STB's suppliers: what it reads must not reach the
+    // records the file is imported into.
+    RecordSet probed;
+    RecordSet& target = mode == Mode::ReadBack ? m_store.readBack : mode == Mode::ImportProbe ? probed : m_store.live;
     if (mode == Mode::Site || mode == Mode::Production) {
         m_store.live.clear();
         m_store.readBack.clear();
@@ -117,6 +120,9 @@ bool ConfigReader::readAll(Mode mode)
     const bool emptyEnds = mode == Mode::ReadBack || mode == Mode::Production;
     if (m_steps.readBasic(texts.basic, wire, layoutDrm, emptyEnds) != StepStatus::Received)
         return false;
+    // From here a failure leaves DRMSupplier at the layout the response length chose.
+    if (mode != Mode::ImportProbe)
+        m_store.drmSupplier = layoutDrm;
     Record basic = Record::basic(basicLayoutIndex(layoutDrm));
     basic.assignBytes(wire);
     RecordFromWire(basic.bytes(), layoutDrm);
@@ -125,6 +131,7 @@ bool ConfigReader::readAll(Mode mode)
     SupplierFlags& flags = m_store.flags;
 
     if (mode != Mode::ImportProbe) {
+        flags.Ipv6On = ipVersion == 1 || ipVersion == 2 ? 1 : 0;
         if (ipVersion == 1 || ipVersion == 2) {
             if (!readSupplementary(RecordKind::Ipv6, texts.ipv6, target))
                 return false;
@@ -190,7 +197,8 @@ bool ConfigReader::readAll(Mode mode)
         return false;
 
     storeBasicRecord(target, basic, layoutDrm);
-    m_store.drmSupplier = mode == Mode::ReadBack ? layoutDrm : int(basic.integer("DRMSupplier"));
+    if (mode != Mode::ImportProbe)
+        m_store.drmSupplier = mode == Mode::ReadBack ? layoutDrm : int(basic.integer("DRMSupplier"));
     return true;
 }
 

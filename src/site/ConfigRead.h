@@ -33,7 +33,8 @@ public:
     // but for the Unicom step. DRMSupplier follows the response length.
     bool ReadBack();
     // The parameter ini import's probe: basic, VLAN, videophone, SIP and Unicom with the import's
-    // own texts. Returns 0, or -1 after showing the failed step's message.
+    // own texts. It sets the supplier flags only; the records it reads are thrown away, so the
+    // imported records keep nothing of the STB's. Returns 0, or -1 after the failed step's message.
     int importProbe();
 
     // Page selectors. The IPv6 read runs for selector values 1 and 2 and sets Ipv6On; other

@@ -8,6 +8,7 @@
 #include "site/ReadBackCompare.h"
 #include "site/SiteTexts.h"
 #include "site/StbFields.h"
+#include "site/WriteGateTexts.h"
 
 namespace bw::site {
 
@@ -47,7 +48,10 @@ WriteOutcome ConfigWriter::failed(const char* text, bool disableControls)
 
 bool ConfigWriter::writeOne(RecordKind kind)
 {
-    return WriteSupplementaryRecord(m_link, m_store, kind) == 1;
+    if (WriteSupplementaryRecord(m_link, m_store, kind) != 1)
+        return false;
+    m_written.add(kind);
+    return true;
 }
 
 WriteOutcome ConfigWriter::WriteStbConfiguration(const WriteHooks& hooks)
@@ -89,6 +93,8 @@ WriteOutcome ConfigWriter::writeRecords(Wording wording)
     const int drm = m_store.drmSupplier;
     const Record& live = m_store.activeBasic();
     const auto [vph, tvms, vlan, acs, ipVersion, unicom] = SupplierFields::of(live);
+    m_written = {};
+    m_notWritten.clear();
     m_store.SentBasicRecord[size_t(basicLayoutIndex(drm))] = live;
 
     if (m_link.SendCommand(cmd::WriteBasicConfig, live.size(), live.data()) != 0) {
@@ -158,7 +164,7 @@ WriteOutcome ConfigWriter::writeRecords(Wording wording)
     ConfigReader reader(m_link, m_store, m_state, m_reporter);
     int same = 0;
     if (site) {
-        same = CompareReadBack(reader, m_store, list);
+        same = CompareReadBack(reader, m_store, list, &m_written, &m_notWritten);
     } else {
         if (!reader.ReadBack()) {
             m_reporter.show(Message {t::kContext, t::ProReadBackFail, Icon::Error, {}});
@@ -167,15 +173,16 @@ WriteOutcome ConfigWriter::writeRecords(Wording wording)
         same = CompareWithLineIni(m_store, m_reporter, list);
     }
     m_state.setRewrittenParameterList(list);
-    if (same == 1) {
+    if (same == 1)
         m_reporter.show(Message {t::kContext, t::WriteDone, Icon::Information, {}});
-        return WriteOutcome::Written;
-    }
-    if (site)
+    else if (site)
         m_reporter.show(Message {t::kContext, t::WriteRewritten, Icon::Information, {}});
     else
         m_reporter.show(Message {t::kContext, t::ProRewritten, Icon::Information, {QString::fromLatin1(list)}});
-    return WriteOutcome::Rewritten;
+    if (!m_notWritten.isEmpty())
+        m_reporter.show(
+            Message {write_text::kContext, write_text::NotWritten, Icon::Warning, {}, QString::fromLatin1(m_notWritten)});
+    return same == 1 ? WriteOutcome::Written : WriteOutcome::Rewritten;
 }
 
 } // namespace bw::site

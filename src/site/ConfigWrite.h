@@ -7,11 +7,13 @@
 //
 //   ConfigWriter writer(link, store, state, reporter);          // clock: real waits
 //   WriteOutcome r = writer.WriteStbConfiguration();
-//   state.RewrittenParameterList() lists what the STB rewrote.
+//   state.RewrittenParameterList() lists what the STB rewrote; writer.notWritten() the changed
+//   records that the supplier gates kept from the STB.
 #include "common/Clock.h"
 #include "common/Reporter.h"
 #include "config/ConfigStore.h"
 #include "link/StbLink.h"
+#include "site/ReadBackCompare.h"
 #include "site/SessionState.h"
 
 #include <chrono>
@@ -47,17 +49,23 @@ public:
     // driven by the line's parameter ini file (store.iniPath).
     WriteOutcome productionWrite();
 
+    // After a site write: "  SIP\r\n" per record whose values differ from the STB's but that
+    // the write did not send (the gates of the record or of the STB's supplier fields).
+    QByteArray notWritten() const { return m_notWritten; }
+
 private:
     enum class Wording { Site, Production };
     WriteOutcome writeRecords(Wording wording);
     WriteOutcome failed(const char* text, bool disableControls = true);
     bool writeOne(config::RecordKind kind);
+    WrittenRecords m_written;
 
     link::StbLink& m_link;
     config::ConfigStore& m_store;
     SessionState& m_state;
     Reporter& m_reporter;
     Clock& m_clock;
+    QByteArray m_notWritten;
 };
 
 // The StbTvStandard rule: -1, or anything outside 1..11 but 99, is kept as 99.

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <array>
+#include <functional>
 
 namespace bw::site {
 
@@ -54,6 +55,10 @@ constexpr std::string_view kImsKeys[] = {
     "RegSvrPort",
     "GroupSvrPort",
 };
+
+// The videophone record's own keys of that list.
+constexpr std::string_view kVideoPhoneKeys[] = {"VPUserName", "Brightness", "Whiteness", "Contrast", "Saturation", "SendVideo",
+    "AudioOut", "CallPort", "CallRate", "LinkTest", "CallIp", "Hint", "VideoBitRate"};
 
 constexpr std::string_view kSipKeys[]
     = {"VPUserNo", "VPPassWord", "ProxySvrAddr", "RegSvrAddr", "GroupSvrAddr", "ProxySvrPort", "RegSvrPort", "GroupSvrPort"};
@@ -108,7 +113,8 @@ bool compareFields(std::span<const std::string_view> keys, const Record& sent, c
     return same;
 }
 
-int CompareReadBack(ConfigReader& reader, ConfigStore& store, QByteArray& list)
+int CompareReadBack(
+    ConfigReader& reader, ConfigStore& store, QByteArray& list, const WrittenRecords* written, QByteArray* notWritten)
 {
     if (!reader.ReadBack())
         return 0;
@@ -119,14 +125,37 @@ int CompareReadBack(ConfigReader& reader, ConfigStore& store, QByteArray& list)
     bool same = compareFields(comparisonKeys(RecordKind::Basic), sent, back, list);
     if (const auto tail = drmTailKind(drm))
         same &= compareFields(comparisonKeys(*tail), sent, back, list);
+
+    // A record the write did not send is not the STB's rewrite: it is named as not written.
+    auto sentRecord = [&](RecordKind kind) { return !written || written->has(kind); };
+    auto unsent = [&](RecordKind kind, bool sameValues) {
+        if (!sameValues && notWritten)
+            addLine(*notWritten, recordTable(kind).section);
+    };
+    auto compare = [&](RecordKind kind, const std::function<bool(QByteArray&)>& fields) {
+        if (sentRecord(kind)) {
+            same &= fields(list);
+            return;
+        }
+        QByteArray ignored;
+        unsent(kind, fields(ignored));
+    };
+    const auto sipFields = [&](QByteArray& l) { return compareIms(kSipKeys, store.live, store.readBack, l); };
     if (store.flags.VlanOn == 1)
-        same &= compareFields(kVlanKeys, store.live.vlan, store.readBack.vlan, list);
-    if (store.flags.g_iStbType == 1)
+        compare(
+            RecordKind::Vlan, [&](QByteArray& l) { return compareFields(kVlanKeys, store.live.vlan, store.readBack.vlan, l); });
+    if (store.flags.g_iStbType == 1 && sentRecord(RecordKind::VideoPhone)) {
         same &= compareIms(kImsKeys, store.live, store.readBack, list);
-    else if (store.flags.SipOn == 1)
-        same &= compareIms(kSipKeys, store.live, store.readBack, list);
+    } else if (store.flags.g_iStbType == 1) {
+        QByteArray ignored;
+        unsent(RecordKind::VideoPhone, compareFields(kVideoPhoneKeys, store.live.videoPhone, store.readBack.videoPhone, ignored));
+        compare(RecordKind::Sip, sipFields);
+    } else if (store.flags.SipOn == 1) {
+        compare(RecordKind::Sip, sipFields);
+    }
     if (store.flags.UnicomOn == 1)
-        same &= compareFields(kUnicomKeys, store.live.unicom, store.readBack.unicom, list);
+        compare(RecordKind::Unicom,
+            [&](QByteArray& l) { return compareFields(kUnicomKeys, store.live.unicom, store.readBack.unicom, l); });
     return same ? 1 : 0;
 }
 

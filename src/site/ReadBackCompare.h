@@ -15,9 +15,22 @@
 
 namespace bw::site {
 
+// The supplementary records a write sent (the basic record is always sent).
+class WrittenRecords {
+public:
+    void add(config::RecordKind kind) { m_mask |= 1u << unsigned(kind); }
+    bool has(config::RecordKind kind) const { return m_mask & (1u << unsigned(kind)); }
+
+private:
+    uint32_t m_mask = 0;
+};
+
 // 1 when every compared field matches, 0 when one differs or the read-back failed (then the
-// list is left as it was).
-int CompareReadBack(ConfigReader& reader, config::ConfigStore& store, QByteArray& rewrittenParameterList);
+// list is left as it was). With `written`, only the records the write sent are compared; a
+// record the comparison would cover that was not sent, and whose values differ from the
+// STB's, adds its section name ("  SIP\r\n") to `notWritten` instead.
+int CompareReadBack(ConfigReader& reader, config::ConfigStore& store, QByteArray& rewrittenParameterList,
+    const WrittenRecords* written = nullptr, QByteArray* notWritten = nullptr);
 
 // Compares the comparison keys of one record pair into `list`; returns false on a difference.
 bool compareFields(

@@ -4,6 +4,8 @@
 #include "site/Exchange.h"
 #include "site/SiteTexts.h"
 
+#include <algorithm>
+
 namespace bw::site {
 
 using namespace bw::link;
@@ -77,6 +79,10 @@ StepStatus RecordSteps::run(uint16_t code, uint32_t fixedSize, bool basic, const
         lost(texts.receive, false);
         return StepStatus::Failed;
     }
+    // The record is what the STB announced: bytes received past that length (a 4032-byte
+    // Vmdrm record is received as 4160) are not the STB's values.
+    if (basic && ex.length != 0 && ex.length < size)
+        std::fill(body.begin() + ex.length, body.end(), uint8_t(0));
     return StepStatus::Received;
 }
 

@@ -18,11 +18,13 @@ bool isSystemPassword(const QString& password)
     return !password.isEmpty();
 }
 
-PasswordOutcome sendSystemPassword(StbLink& link, const QByteArray& digits)
+PasswordOutcome sendSystemPassword(StbLink& link, const QByteArray& digits, const std::function<void()>& sent)
 {
     link.context().keyVersion = 1;
     if (link.SendCommand(cmd::SystemPassword, uint32_t(digits.size()), digits.constData()) != 0)
         return {StepFailure::Send, 0};
+    if (sent)
+        sent();
     const CommandHeader* h = link.ReceiveHeader(0);
     if (!h || h->code != *expectedResponse(cmd::SystemPassword))
         return {StepFailure::Header, 0};

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace bw::site {
 
@@ -25,8 +26,9 @@ struct PasswordOutcome {
     uint32_t answer = 0; // the result value of the answer (1: wrong password)
 };
 
-// Sends the system password digits; sets KeyVersion to 1 first.
-PasswordOutcome sendSystemPassword(link::StbLink& link, const QByteArray& digits);
+// Sends the system password digits and receives the answer; sets KeyVersion to 1 first.
+// `sent` runs once the digits are out, before the answer is awaited.
+PasswordOutcome sendSystemPassword(link::StbLink& link, const QByteArray& digits, const std::function<void()>& sent = {});
 
 // Switches the link to the enciphered mode for a password answer of 2 or 3.
 // Returns true when it did.

@@ -101,12 +101,13 @@ ConnectResult SiteSession::connect(const SiteConnectInput& input, Language langu
     }
 
     m_reporter.status(sessionMessage(t::SendingCode));
-    const PasswordOutcome pw = sendSystemPassword(m_link, input.password.toLatin1());
+    // The page says it waits while it waits for the answer, not after it came.
+    const PasswordOutcome pw = sendSystemPassword(
+        m_link, input.password.toLatin1(), [this] { m_reporter.status(sessionMessage(t::WaitingAttestation)); });
     if (pw.failure == StepFailure::Send) {
         failLogin(t::PasswordSendFailed);
         return ConnectResult::Failed;
     }
-    m_reporter.status(sessionMessage(t::WaitingAttestation));
     if (pw.failure != StepFailure::None) {
         failLogin(t::PasswordAnswerFailed);
         return ConnectResult::Failed;

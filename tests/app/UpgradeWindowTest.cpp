@@ -41,10 +41,11 @@ protected:
     }
     void TearDown() override { sim->stop(); }
 
-    void control(const char* result)
+    void control(const char* result) { control(QJsonObject {{QStringLiteral("result"), QLatin1String(result)}}); }
+    void control(const QJsonObject& bootScript)
     {
-        const QJsonObject c {{QStringLiteral("ftpRoot"), dir.path(QStringLiteral("FTP"))},
-            {QStringLiteral("TelnetSTBFtp.py"), QJsonObject {{QStringLiteral("result"), QLatin1String(result)}}}};
+        const QJsonObject c {
+            {QStringLiteral("ftpRoot"), dir.path(QStringLiteral("FTP"))}, {QStringLiteral("TelnetSTBFtp.py"), bootScript}};
         dir.write(QStringLiteral("fake-scripts.json"), QJsonDocument(c).toJson());
     }
     QPushButton* button(const char* name) { return window.findChild<QPushButton*>(QLatin1String(name)); }
@@ -92,6 +93,22 @@ TEST_F(UpgradeWindow, BootUpgradeRunsOffTheWindowAndShowsItsVerdict)
     EXPECT_EQ(picture()->state(), production::StationState::ConfigFailed);
     EXPECT_EQ(dialogs.sources(), QStringList {QStringLiteral("Error: upgrade result file content anomaly, the upgrade failed!")});
     EXPECT_TRUE(button("upgradeFlashButton")->isEnabled());
+}
+
+TEST_F(UpgradeWindow, TheOperatorStopsAHungScript)
+{
+    control(QJsonObject {{QStringLiteral("hang"), true}});
+    QPushButton* cancel = button("cancelUpgradeButton");
+    EXPECT_FALSE(cancel->isVisible());
+    button("upgradeButton")->click();
+    settle();
+    EXPECT_TRUE(cancel->isVisible());
+    cancel->click();
+    waitForEnd();
+    EXPECT_FALSE(cancel->isVisible());
+    EXPECT_EQ(window.upgrades()->state(), production::UpgradeState::Failed);
+    EXPECT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown.value(0).text, QStringLiteral("Script TelnetSTBFtp.py was cancelled by the operator"));
 }
 
 TEST_F(UpgradeWindow, ButtonsReadAsTheLineKnowsThem)

@@ -148,15 +148,17 @@ TEST_F(Windows, SiteExitButtonAsksThenEndsTheProgram)
     EXPECT_EQ(dialogs.sources(), (QStringList {QLatin1String(msg::exitSite), QLatin1String(msg::exitSite)}));
 }
 
-TEST_F(Windows, ProductionShellLabelsAndNotBuiltTabs)
+TEST_F(Windows, ProductionShellLabelsAndTabs)
 {
     ProductionMainWindow pro(*app);
     pro.show();
     EXPECT_EQ(pro.windowTitle(), QStringLiteral("KELDA Linewright v7.3.9"));
     EXPECT_FALSE(pro.loggedIn());
     EXPECT_EQ(tabs(pro.sheet()), (QStringList {QStringLiteral(" Overall Test "), QStringLiteral(" Additional Features ")}));
+    // " Additional Features " holds the configuration station; " Overall Test " is not built yet.
+    EXPECT_EQ(pro.sheet()->widget(1)->objectName(), QStringLiteral("ConfigurationPage"));
     const auto notices = pro.sheet()->findChildren<QLabel*>(QStringLiteral("stationPagesMissing"));
-    ASSERT_EQ(notices.size(), 2);
+    ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0]->text(), QStringLiteral("The station pages of this tab are not built yet."));
     QStringList buttons;
     for (const char* name : {"browseButton", "closeButton", "upgradeButton", "setHdcpButton", "loginButton"})

@@ -7,10 +7,16 @@
 
 #include "link/CommandCatalogue.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QThread>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace bwtest;
 namespace cmd = bw::link::cmd;
@@ -24,15 +30,20 @@ struct CliRun {
 
 class CliTest : public SimFixture {
 protected:
-    CliRun cli(QStringList args, bool withStb = true)
+    QStringList withStbOptions(QStringList args) const
     {
-        if (withStb)
-            args << QStringLiteral("--ip") << QStringLiteral("127.0.0.1") << QStringLiteral("--port")
-                 << QString::number(sim->port()) << QStringLiteral("--password") << QStringLiteral("123456")
-                 << QStringLiteral("--timeout") << QStringLiteral("2");
+        return args << QStringLiteral("--ip") << QStringLiteral("127.0.0.1") << QStringLiteral("--port")
+                    << QString::number(sim->port()) << QStringLiteral("--password") << QStringLiteral("123456")
+                    << QStringLiteral("--timeout") << QStringLiteral("2");
+    }
+    // `inChild` runs in the started program before it executes (limits of that process only).
+    CliRun cli(QStringList args, bool withStb = true, std::function<void()> inChild = {})
+    {
         QProcess p;
         p.setWorkingDirectory(dir.root());
-        p.start(QStringLiteral(BW_CLI_PATH), args);
+        if (inChild)
+            p.setChildProcessModifier(inChild);
+        p.start(QStringLiteral(BW_CLI_PATH), withStb ? withStbOptions(args) : args);
         EXPECT_TRUE(p.waitForFinished(30000));
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
     }
@@ -83,6 +94,66 @@ TEST_F(CliTest, UsageWithoutAnStb)
     const CliRun r = cli({QStringLiteral("connect"), QStringLiteral("--ip"), QStringLiteral("127.0.0.1")}, false);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.out.contains(QStringLiteral("--password DIGITS")));
+}
+
+// An STB that holds a plain basic record with its MAC address.
+stbsim::SimProfile plainStb()
+{
+    stbsim::SimProfile p;
+    p.records[cmd::ReadBasicConfig].assign(3992, 0);
+    const char mac[] = "00:11:22:33:44:55";
+    std::copy(mac, mac + sizeof mac, p.records[cmd::ReadBasicConfig].begin() + 596);
+    return p;
+}
+
+TEST_F(CliTest, ReadOntoAFullDiskSaysItFailedAndKeepsTheFile)
+{
+    startSim(plainStb());
+    QByteArray good = "[StbCfg]\r\nHomePage=http://old/\r\n[Mine]\r\n";
+    for (int i = 0; good.size() < 2900; ++i)
+        good += "key" + QByteArray::number(i) + "=value\r\n";
+    dir.write(QStringLiteral("stb.ini"), good);
+    const CliRun r = cli({QStringLiteral("read"), QStringLiteral("-o"), QStringLiteral("stb.ini")}, true, [] {
+        std::signal(SIGXFSZ, SIG_IGN); // a short write, as on a full disk
+        rlimit limit {};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    EXPECT_EQ(r.exitCode, 1) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("[error] Export parameters ini file create failure"))) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("configuration saved to"))) << r.out.toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("stb.ini")), good);
+}
+
+TEST_F(CliTest, KilledReadLeavesTheOldFileOrTheWholeNewOne)
+{
+    startSim(plainStb());
+    QByteArray big = "[Mine]\r\n";
+    for (int i = 0; big.size() < 10 * 1024 * 1024; ++i)
+        big += "line" + QByteArray::number(i) + "=a value that fills the file\r\n";
+    // Killed the moment the file on disk changes: then it must already be whole.
+    const QString path = dir.path(QStringLiteral("big.ini"));
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        dir.write(QStringLiteral("big.ini"), big);
+        QProcess p;
+        p.setWorkingDirectory(dir.root());
+        p.start(QStringLiteral(BW_CLI_PATH),
+            withStbOptions({QStringLiteral("read"), QStringLiteral("-o"), QStringLiteral("big.ini")}));
+        ASSERT_TRUE(p.waitForStarted());
+        QElapsedTimer waited;
+        waited.start();
+        while (QFileInfo(path).size() == big.size() && p.state() == QProcess::Running && waited.elapsed() < 30000)
+            QThread::usleep(200);
+        p.kill();
+        p.waitForFinished();
+        const QByteArray now = dir.read(QStringLiteral("big.ini"));
+        const bool old = now == big;
+        const bool whole
+            = now.startsWith(big) && now.contains("\r\n[StbCfg]\r\n") && now.contains("\r\n[Other]\r\n") && now.endsWith("\r\n");
+        EXPECT_TRUE(old || whole) << now.size() << " bytes";
+    }
 }
 
 // The commands in-process, so that the write's fixed pauses take no time.

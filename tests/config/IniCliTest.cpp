@@ -69,4 +69,11 @@ TEST(IniCli, NormalizeWritesWhatTheToolWould)
     const QString again = dir.path(QStringLiteral("again.ini"));
     ASSERT_EQ(cli({QStringLiteral("ini"), QStringLiteral("normalize"), out, again}).status, 0);
     EXPECT_EQ(dir.read(QStringLiteral("again.ini")), first);
+    // A refused IN leaves a good OUT as it was, even with --force.
+    dir.write(QStringLiteral("bad.ini"), "[StbCfg]\r\nVolume\r\n");
+    EXPECT_EQ(cli({QStringLiteral("ini"), QStringLiteral("normalize"), dir.path(QStringLiteral("bad.ini")), out,
+                      QStringLiteral("--force")})
+                  .status,
+        1);
+    EXPECT_EQ(dir.read(QStringLiteral("out.ini")), first);
 }

@@ -5,6 +5,9 @@
 #include "SimProfile.h"
 #include "site/LineSessions.h"
 
+#include <csignal>
+#include <thread>
+
 namespace {
 
 struct CliRun {
@@ -56,6 +59,25 @@ TEST_F(LineScriptCliTest, UpgradesReportTheirVerdict)
     EXPECT_TRUE(r.out.contains(QStringLiteral("upgrade boot: failed")));
 
     EXPECT_EQ(run(QStringLiteral("upgrade sideways")).status, 2);
+}
+
+TEST_F(LineScriptCliTest, CtrlCStopsTheRunningScript)
+{
+    stbsim::SimProfile p;
+    p.password = bw::site::kProductionPassword;
+    startSim(p);
+    setControl(script("TelnetSTBFtp.py", {{QStringLiteral("hang"), true}}));
+    std::thread operatorKeys([this] {
+        // Once the script runs, the terminal's interrupt arrives.
+        while (calls().isEmpty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::raise(SIGINT);
+    });
+    const CliRun r = run(QStringLiteral("upgrade boot --keep-arp"));
+    operatorKeys.join();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("[error] Script TelnetSTBFtp.py was cancelled by the operator")))
+        << r.out.toStdString();
 }
 
 TEST_F(LineScriptCliTest, ProcessLogsAndRebootCheckRunHeadless)

@@ -21,6 +21,16 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(body);
     }
+    // Triggers `cancel` once the script has written `name` (at most 30 s later).
+    void cancelWhenExists(bw::PauseInterrupt& cancel, const QString& name) const
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(work(name)) && waited.elapsed() < 30000)
+            std::this_thread::sleep_for(20ms);
+        std::this_thread::sleep_for(50ms); // the file is complete
+        cancel.trigger();
+    }
 };
 
 TEST_F(ScriptRunnerTest, EachWordArrivesAsOneArgument)
@@ -52,31 +62,63 @@ TEST_F(ScriptRunnerTest, EachWordArrivesAsOneArgument)
 
 TEST_F(ScriptRunnerTest, EndsEveryRunThatDoesNotEndByItself)
 {
-    writeScript(QStringLiteral("hang.py"), "import time\nprint('waiting', flush=True)\nwhile True: time.sleep(1)\n");
+    writeScript(QStringLiteral("hang.py"),
+        "import time\nprint('waiting', flush=True)\nopen('started', 'w').close()\n"
+        "while True: time.sleep(1)\n");
     writeScript(QStringLiteral("crash.py"), "import os, signal\nos.kill(os.getpid(), signal.SIGKILL)\n");
 
     QElapsedTimer timer;
     timer.start();
-    ScriptRun run = ScriptRunner(workDir, 3s).run(QStringLiteral("hang.py"), {});
+    ScriptRun run = ScriptRunner(workDir, 300ms).run(QStringLiteral("hang.py"), {});
     EXPECT_EQ(run.status, Status::TimedOut);
     EXPECT_LT(timer.elapsed(), 10000);
-    EXPECT_TRUE(run.output.contains("waiting")) << "output before the stop is kept";
 
+    // The operator cancels once the script is under way; what it wrote so far is kept.
+    QFile::remove(work(QStringLiteral("started")));
     bw::PauseInterrupt operatorCancel;
-    std::thread canceller([&] {
-        std::this_thread::sleep_for(300ms);
-        operatorCancel.trigger();
-    });
-    timer.restart();
+    std::thread canceller([&] { cancelWhenExists(operatorCancel, QStringLiteral("started")); });
     run = ScriptRunner(workDir, 60s, &operatorCancel).run(QStringLiteral("hang.py"), {});
     canceller.join();
     EXPECT_EQ(run.status, Status::Cancelled);
-    EXPECT_LT(timer.elapsed(), 10000);
+    EXPECT_TRUE(run.output.contains("waiting")) << run.output.constData();
 
     run = ScriptRunner(workDir, 20s).run(QStringLiteral("crash.py"), {});
     EXPECT_EQ(run.status, Status::Crashed);
     EXPECT_FALSE(run.succeeded());
 }
+
+#ifndef Q_OS_WIN
+// A process that has ended (gone, or a zombie nobody has reaped yet).
+bool ended(const QByteArray& pid)
+{
+    QFile stat(QStringLiteral("/proc/") + QString::fromLatin1(pid) + QStringLiteral("/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+TEST_F(ScriptRunnerTest, AStoppedScriptTakesItsChildProgramsWithIt)
+{
+    writeScript(QStringLiteral("spawns.py"),
+        "import subprocess, sys, time\n"
+        "child = subprocess.Popen([sys.executable, '-c', 'import time; time.sleep(60)'])\n"
+        "open('child.pid', 'w').write(str(child.pid))\n"
+        "while True: time.sleep(1)\n");
+    bw::PauseInterrupt stop;
+    std::thread canceller([&] { cancelWhenExists(stop, QStringLiteral("child.pid")); });
+    const ScriptRun run = ScriptRunner(workDir, 60s, &stop).run(QStringLiteral("spawns.py"), {});
+    canceller.join();
+    EXPECT_EQ(run.status, Status::Cancelled);
+    const QByteArray pid = bwtest::readFile(work(QStringLiteral("child.pid")));
+    ASSERT_FALSE(pid.isEmpty());
+    QElapsedTimer timer;
+    timer.start();
+    while (!ended(pid) && timer.elapsed() < 5000)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(ended(pid)) << "the script's child " << pid.constData() << " still runs";
+}
+#endif
 
 TEST_F(ScriptRunnerTest, AMissingScriptIsAStartFailureWithTheSystemsReason)
 {

@@ -6,12 +6,15 @@
 
 #include "SimRecords.h"
 #include "common/Translations.h"
+#include "config/ImportExport.h"
+#include "config/IniFile.h"
 #include "config/Record.h"
 #include "link/ByteOrder.h"
 #include "link/CommandCatalogue.h"
 #include "site/ConfigRead.h"
 #include "site/ConfigWrite.h"
 #include "site/SiteTexts.h"
+#include "site/WriteGateTexts.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -86,7 +89,10 @@ struct ReadCase {
     int vlanOn, vlanMode, stbType, sipOn, unicomOn;
 };
 // Test output names the case instead of dumping its bytes.
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ReadScenario : public ReadWrite, public ::testing::WithParamInterface<ReadCase> { };
 
@@ -134,14 +140,52 @@ TEST_F(ReadWrite, UnicomMarketCodes)
     }
 }
 
-TEST_F(ReadWrite, AnnouncedLength4032WaitsFor4160Bytes)
+TEST_F(ReadWrite, AnnouncedLength4032WaitsFor4160BytesAndKeeps4032)
 {
-    stbsim::SimProfile p = configured(R"({"Basic": {"DRMSupplier": 3, "CA_Company": "Verimatrix"}})");
+    // The STB sends 4160 bytes but announces 4032: what lies past 4032 is not its record.
+    stbsim::SimProfile p
+        = configured(R"({"Basic": {"DRMSupplier": 3, "CA_Company": "Verimatrix", "pVksAddrAndPort": "stale:1"}})");
     p.basicAnnouncedLength = 4032;
     openSession(p);
     ASSERT_TRUE(reader().ReadStbConfiguration());
     EXPECT_EQ(store.drmSupplier, 3);
     EXPECT_EQ(store.live.basicFor(3).text("CA_Company"), QByteArray("Verimatrix"));
+    EXPECT_EQ(store.live.basicFor(3).text("pVksAddrAndPort"), QByteArray());
+}
+
+TEST_F(ReadWrite, Ipv6BoxExportsItsIpv6Section)
+{
+    openSession(configured(R"({"Basic": {"IPVersion": 1},
+        "Ipv6": {"IpAddrIPV6": "2001:db8::5", "DNSIPV6": "2001:db8::53", "PrefixLength": 64}})"));
+    ASSERT_TRUE(reader().ReadStbConfiguration());
+    EXPECT_EQ(store.flags.Ipv6On, 1);
+    TempDir dir;
+    const QString path = dir.path(QStringLiteral("ipv6.ini"));
+    ASSERT_EQ(config::ExportParameterIni(
+                  store, [&]() -> std::optional<QString> { return path; }, reporter),
+        0);
+    config::IniFile ini;
+    ASSERT_TRUE(ini.load(path));
+    EXPECT_EQ(ini.readText("IPV6", "IpAddrIPV6", "", 48), "2001:db8::5");
+    EXPECT_EQ(ini.readText("IPV6", "DNSIPV6", "", 48), "2001:db8::53");
+    EXPECT_EQ(ini.readInteger("IPV6", "PrefixLength", 0), 64);
+
+    // A box without IPv6 leaves the flag off again.
+    session.reset();
+    sim->stop();
+    openSession(configured("{}"));
+    ASSERT_TRUE(reader().ReadStbConfiguration());
+    EXPECT_EQ(store.flags.Ipv6On, 0);
+}
+
+TEST_F(ReadWrite, FailedReadKeepsTheLayoutOfTheResponseLength)
+{
+    stbsim::SimProfile p = configured(R"({"Basic": {"DRMSupplier": 7, "VLanSupplier": 1}})");
+    p.faults.wrongCode[cmd::ReadVlan] = 7;
+    openSession(p);
+    ctx.defaultWait = std::chrono::milliseconds(300);
+    EXPECT_FALSE(reader().ReadStbConfiguration());
+    EXPECT_EQ(store.drmSupplier, 7);
 }
 
 TEST_F(ReadWrite, AllSixInstancesShareTheBasicBlock)
@@ -228,6 +272,37 @@ TEST_F(ReadWrite, ProductionReadUpdatesNoPage)
     EXPECT_TRUE(link->isOpen());
 }
 
+// The probe learns the STB's suppliers; the imported records keep nothing of the STB's bytes.
+TEST_F(ReadWrite, ImportProbeLeavesTheImportedRecordsAlone)
+{
+    stbsim::SimProfile p = configured(R"({"Basic": {"VPHSupplier": 1, "VLanSupplier": 1, "HomePage": "http://stb/"},
+        "Sip": {"NetAddressList": "stb-list"}})");
+    p.records[cmd::ReadBasicConfig][3800] = 0x5a; // the reserved range
+    p.records[cmd::ReadVlan][40] = 0x5a; // the VLAN record's reserved tail
+    openSession(p);
+    TempDir dir;
+    dir.write(QStringLiteral("site.ini"),
+        "[StbCfg]\r\nVPHSupplier=1\r\nVLanSupplier=1\r\nMacAddr=00:11:22:33:44:55\r\n[Vlan]\r\nVLANID_Dhcp=7\r\n");
+    config::SiteImportHooks hooks;
+    hooks.readCapabilities = [&] { return reader().importProbe() == 0; };
+    ASSERT_EQ(config::ImportParameterIni(
+                  store, [&]() -> std::optional<QString> { return dir.path(QStringLiteral("site.ini")); }, reporter, hooks),
+        0);
+    EXPECT_EQ(store.activeBasic().bytes()[3800], 0);
+    EXPECT_EQ(store.activeBasic().text("HomePage"), QByteArray("http://"));
+    EXPECT_EQ(store.live.vlan.bytes()[40], 0);
+    EXPECT_EQ(store.live.sip.text("NetAddressList"), QByteArray());
+
+    trace().clear();
+    writer().WriteStbConfiguration();
+    for (const auto& e : received()) {
+        if (e.code == cmd::WriteBasicConfig)
+            EXPECT_EQ(e.body.at(3800), 0);
+        if (e.code == cmd::WriteVlan)
+            EXPECT_EQ(e.body.at(40), 0);
+    }
+}
+
 TEST_F(ReadWrite, ImportProbeSkipsIpv6AndAcs)
 {
     openSession(configured(R"({"Basic": {"IPVersion": 1, "AcsSupplier": 1, "VLanSupplier": 1}})"));
@@ -291,7 +366,10 @@ struct WriteCase {
     Codes wire; // after the TVStandard read
 };
 // Test output names the case instead of dumping its bytes.
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WriteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class WriteScenario : public ReadWrite, public ::testing::WithParamInterface<WriteCase> { };
 
@@ -334,6 +412,14 @@ INSTANTIATE_TEST_SUITE_P(Write, WriteScenario,
             {W, R, cmd::WriteIpv6, R, cmd::WriteAcs, R, cmd::WriteVlan, R, cmd::WriteVideoPhone, cmd::WriteSip, R,
                 cmd::WriteUnicom, R, cmd::ReadIpv6, cmd::ReadAcs, cmd::ReadVlan, cmd::ReadVideoPhone, cmd::ReadSip,
                 cmd::ReadUnicom}},
+        // A changed SIP record that the gates do not send is named as not written, never as
+        // rewritten by the STB.
+        WriteCase {"Tvms2ChangedSipIsNamedNotWritten", R"({"Basic": {"TVMSSupplier": 2}})",
+            [](auto& s) { s.live.sip.setText("VPUserNo", "8001"); }, {}, WriteOutcome::Written,
+            {siteInfo(t::WriteDone),
+                QStringLiteral("warning: ") + QCoreApplication::translate(write_text::kContext, write_text::NotWritten)
+                    + QStringLiteral("  SIP\r\n")},
+            {W, R, cmd::ReadSip}},
         WriteCase {"NoMacAddressNothingSent", "{}", [](auto& s) { s.activeBasic().setText("MacAddr", ""); }, {},
             WriteOutcome::NotStarted, {siteError(t::MacEmpty)}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -447,6 +533,11 @@ TEST_F(ReadWrite, SelectorReadsFetchOneRecord)
     EXPECT_EQ(store.flags.Ipv6On, 1);
     EXPECT_EQ(receivedCodes(), (Codes {cmd::ReadVlan, cmd::ReadVideoPhone, cmd::ReadSip, cmd::ReadIpv6}));
     EXPECT_EQ(reporter.events().first(), QStringLiteral("status: Reading IPV6 configuration, Please wait..."));
+}
+
+TEST(SiteTexts, WriteGateTextsHaveTheirChinese)
+{
+    EXPECT_EQ(untranslated(write_text::kContext, write_text::kAll), QStringList {});
 }
 
 TEST(SiteTexts, ReadAndWriteTextsHaveTheirChinese)

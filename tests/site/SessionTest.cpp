@@ -41,7 +41,10 @@ struct ConnectCase {
     const char* typeLabel; // the STB type label afterwards (nullptr: not set)
 };
 // Test output names the case instead of dumping its bytes.
-void PrintTo(const ConnectCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ConnectCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ConnectScenario : public SiteFixture, public ::testing::WithParamInterface<ConnectCase> { };
 
@@ -160,6 +163,31 @@ TEST_F(SiteFixture, WrongPasswordKeepsTheLinkAndSendGoesOverIt)
     EXPECT_EQ(reporter.captionOf(Control::ConnectButton), QStringLiteral("Connect STB"));
     EXPECT_FALSE(session.passwordPending());
     EXPECT_EQ(state.sessionUp.load(), 1);
+}
+
+// "Waiting Attestation" is what the page shows while the STB has not answered yet.
+TEST_F(SiteFixture, WaitingStatusShowsBeforeThePasswordAnswer)
+{
+    stbsim::SimProfile p;
+    p.faults.delayMs[SystemPassword] = 300;
+    startSim(p);
+    struct Watching : RecordingReporter {
+        std::function<void(const Message&)> onStatus;
+        void status(const Message& text) override
+        {
+            RecordingReporter::status(text);
+            onStatus(text);
+        }
+    } watching;
+    int answersAtWaiting = -1;
+    watching.onStatus = [&](const Message& text) {
+        if (QByteArrayView(text.source) == QByteArrayView(t::WaitingAttestation))
+            answersAtWaiting = int(sent().size());
+    };
+    SiteSession session(*link, state, watching, clock);
+    EXPECT_EQ(session.connect(input(), Language::English), ConnectResult::Up);
+    EXPECT_EQ(answersAtWaiting, 0);
+    EXPECT_EQ(watching.lastStatus(), QString::fromUtf8(t::KeepConnect));
 }
 
 TEST_F(SiteFixture, AddressChecksComeBeforeAnyConnection)

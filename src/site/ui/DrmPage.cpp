@@ -37,7 +37,14 @@ const Binding kRows[] = {
     {"CAS_SVRAddr8", K::Icasdrm, "CAS_SVRAddr8", Conv::Text},
 };
 
+constexpr size_t kIcasRows = 9; // SVR_Num and the eight server addresses close the table
+
 } // namespace
+
+std::span<const Binding> drmProviderRowsWithoutIcas()
+{
+    return std::span<const Binding>(kRows).first(std::size(kRows) - kIcasRows);
+}
 
 DrmPage::DrmPage(app::AppContext& app, QWidget* parent)
     : ConfigPage(app, parent)

@@ -29,4 +29,8 @@ private:
     bool m_pageEnabled = true;
 };
 
+// The rows of the Irdeto, Verimatrix, Widevine and Securemedia groups (the station's DRM page
+// has these groups and no ICAS group).
+std::span<const Binding> drmProviderRowsWithoutIcas();
+
 } // namespace bw::site::ui

@@ -33,7 +33,16 @@ const Binding kRows[] = {
     {"GroupSvrPort", K::Sip, "GroupSvrPort", Conv::Number},
 };
 
+// Rows 3 to 14: AudioOut to Saturation.
+constexpr size_t kCallRowsFrom = 3;
+constexpr size_t kCallRows = 12;
+
 } // namespace
+
+std::span<const Binding> videoPhoneCallRows()
+{
+    return std::span<const Binding>(kRows).subspan(kCallRowsFrom, kCallRows);
+}
 
 ImsPage::ImsPage(app::AppContext& app, QWidget* parent)
     : ConfigPage(app, parent)

@@ -32,4 +32,7 @@ private:
     bool m_pageEnabled = true;
 };
 
+// The videophone record's call and camera rows (the station's videophone page shows these).
+std::span<const Binding> videoPhoneCallRows();
+
 } // namespace bw::site::ui
