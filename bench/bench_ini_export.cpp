@@ -116,6 +116,14 @@ void BM_DurableWrite(benchmark::State& state)
     }
 }
 
+void exportTo(benchmark::State& state, ConfigStore& store, const QString& path, bw::RecordingSink& sink)
+{
+    if (ExportParameterIni(
+            store, [&]() -> std::optional<QString> { return path; }, sink)
+        != 0)
+        state.SkipWithError("export failed");
+}
+
 void BM_ExportOntoExisting(benchmark::State& state)
 {
     const int lines = int(state.range(0));
@@ -129,10 +137,7 @@ void BM_ExportOntoExisting(benchmark::State& state)
         writeFile(path, original);
         sink.messages.clear();
         state.ResumeTiming();
-        if (ExportParameterIni(
-                store, [&]() -> std::optional<QString> { return path; }, sink)
-            != 0)
-            state.SkipWithError("export failed");
+        exportTo(state, store, path, sink);
     }
 }
 
@@ -147,10 +152,7 @@ void BM_ExportToNewFile(benchmark::State& state)
         QFile::remove(path);
         sink.messages.clear();
         state.ResumeTiming();
-        if (ExportParameterIni(
-                store, [&]() -> std::optional<QString> { return path; }, sink)
-            != 0)
-            state.SkipWithError("export failed");
+        exportTo(state, store, path, sink);
     }
 }
 

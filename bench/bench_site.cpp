@@ -3,6 +3,7 @@
 // same run on a second connection to the same simulated STB: the raw ping-pong of the same
 // exchanges (send, header, body) with no workflow around them.
 // Goal: the workflow's cost per exchange within 2x of the baseline (ratio <= 2).
+#include "EverySupplier.h"
 #include "SimRecords.h"
 #include "StbSimulator.h"
 #include "common/Clock.h"
@@ -41,18 +42,7 @@ public:
     void refresh(bw::Refresh) override { }
 };
 
-stbsim::SimProfile everySupplier(uint32_t passwordAnswer)
-{
-    stbsim::SimProfile p;
-    p.passwordAnswer = passwordAnswer;
-    const char* json = R"({"Basic": {"DRMSupplier": 7, "MacAddr": "00:11:22:33:44:55", "IPVersion": 1,
-        "AcsSupplier": 1, "VLanSupplier": 1, "VPHSupplier": 1, "TVMSSupplier": 1, "OperatorsCode": 2,
-        "MarketCode": "100", "HomePage": "http://portal/"},
-        "Ipv6": {}, "Acs": {}, "Vlan": {"VLANID_Dhcp": 45}, "VideoPhone": {}, "Sip": {}, "Unicom": {}})";
-    std::string error;
-    stbsim::loadConfiguration(QJsonDocument::fromJson(QByteArray(json)).object(), p, error);
-    return p;
-}
+using bwbench::everySupplier;
 
 // One raw exchange: request (with its body), header, answer body.
 void pingPong(bw::link::StbLink& link, uint16_t code, const std::vector<uint8_t>* body, uint32_t answerBody)

@@ -1,5 +1,6 @@
 #include "ConfigCommands.h"
 
+#include "DiffCommand.h"
 #include "SessionOptions.h"
 #include "common/Gbk.h"
 #include "config/ImportExport.h"
@@ -69,9 +70,12 @@ int runRead(CliContext& ctx)
 int runWrite(CliContext& ctx)
 {
     CliSession s(ctx);
-    if (!s.parse("write FILE.ini") || ctx.args.size() != 1)
+    const bool dryRun = takeFlag(ctx.args, QStringLiteral("--dry-run"));
+    if (!s.parse("write FILE.ini [--dry-run]") || ctx.args.size() != 1)
         return ExitUsage;
     const QString path = QFileInfo(ctx.args.takeFirst()).absoluteFilePath();
+    if (dryRun)
+        return runDryRunWrite(s, path);
     if (!s.open())
         return s.finish(ExitFailed, sessionJson(s));
     site::ConfigReader reader(s.link(), s.store(), s.state(), s.reporter());

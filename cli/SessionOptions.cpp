@@ -25,9 +25,15 @@ bool CliSession::parse(const char* usage)
     const QString ipv4 = takeOption(args, QStringLiteral("--ip"));
     const QString ipv6 = takeOption(args, QStringLiteral("--ipv6"));
     m_input.password = takeOption(args, QStringLiteral("--password"));
-    bool portOk = true;
-    m_input.port = uint16_t(takeOption(args, QStringLiteral("--port"), QString::number(link::kManagementPort)).toUInt(&portOk));
-    const int timeout = takeOption(args, QStringLiteral("--timeout"), QStringLiteral("0")).toInt();
+    // A port outside 1..65535 or a timeout that is not a whole number of seconds is a usage
+    // error, never a wrapped or default value.
+    bool portOk = false;
+    const uint port = takeOption(args, QStringLiteral("--port"), QString::number(link::kManagementPort)).toUInt(&portOk);
+    portOk = portOk && port >= 1 && port <= 65535;
+    m_input.port = uint16_t(port);
+    bool timeoutOk = false;
+    const int timeout = takeOption(args, QStringLiteral("--timeout"), QStringLiteral("0")).toInt(&timeoutOk);
+    portOk = portOk && timeoutOk && timeout >= 0;
     const bool json = takeFlag(args, QStringLiteral("--json"));
     const bool verbose = takeFlag(args, QStringLiteral("--verbose"));
     m_reporter = std::make_unique<CliReporter>(m_ctx.out, json, verbose);

@@ -327,15 +327,19 @@ void SimConnection::run()
         ++m_commands;
 
         SimFaults faults;
+        int latencyMs = 0;
         {
             std::lock_guard lock(m_state.mutex);
             faults = m_state.profile.faults;
+            latencyMs = m_state.profile.latencyMs;
         }
         if (faults.closeAfterCommands > 0 && m_commands >= faults.closeAfterCommands)
             break;
         Answer answer = handle(code, length, body);
         if (!answer.send || std::find(faults.silent.begin(), faults.silent.end(), code) != faults.silent.end())
             continue;
+        if (latencyMs > 0 && !pause(latencyMs))
+            break;
         if (auto it = faults.delayMs.find(code); it != faults.delayMs.end() && !pause(it->second))
             break;
         if (auto it = faults.wrongCode.find(code); it != faults.wrongCode.end())

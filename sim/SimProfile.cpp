@@ -166,6 +166,7 @@ std::optional<SimProfile> parseSimProfile(const std::string& json, std::string& 
     if (!parseCodeMap(o.value(QStringLiteral("results")).toObject(), p.results, toU32, error))
         return std::nullopt;
 
+    p.latencyMs = o.value(QStringLiteral("latencyMs")).toInt();
     const QJsonObject f = o.value(QStringLiteral("faults")).toObject();
     p.faults.closeAfterCommands = f.value(QStringLiteral("closeAfter")).toInt();
     auto toU16 = [](const QJsonValue& v) { return uint16_t(v.toInt()); };

@@ -48,6 +48,9 @@ struct SimProfile {
     std::string upgradeInfo;
     std::optional<uint32_t> hdcpCorruptByte; // 4100 answers with this byte of the key inverted
 
+    // Wait before every answer, as a network and a busy STB add to each exchange (0: none).
+    int latencyMs = 0;
+
     SimFaults faults;
     SimBoardTest boardTest; // the board-test service (BoardTestService)
 };

@@ -36,6 +36,7 @@ void usage()
         "  --port-file FILE         write the bound ports, one per line, once listening\n"
         "  --config FILE.ini        the STB's configuration from a parameter ini file\n"
         "  --rewrite KEY=VALUE      after each basic write the STB sets KEY to VALUE; repeatable\n"
+        "  --latency-ms N           wait N ms before every answer (a network round trip)\n"
         "  --board-test ADDR:PORT   serve the board-test frames here (TCP, IPv4; a box uses 10044)\n"
         "  --board-start ADDR:PORT  answer start datagrams here (UDP, IPv4; a box uses 10045)\n"
         "  --leave-after MS         the box leaves (stops answering) MS milliseconds after start\n"
@@ -91,7 +92,7 @@ int main(int argc, char** argv)
         else if (arg == "--board-start")
             boardUdp = value;
         else if (arg == "--password" || arg == "--password-answer" || arg == "--key-version" || arg == "--type"
-                 || arg == "--config" || arg == "--rewrite")
+                 || arg == "--config" || arg == "--rewrite" || arg == "--latency-ms")
             overrides.emplace_back(arg, value); // applied after the profile, whatever the order
         else {
             std::fprintf(stderr, "stbsim: unknown option %s\n", arg.c_str());
@@ -102,14 +103,17 @@ int main(int argc, char** argv)
     for (const auto& [opt, value] : overrides) {
         if (opt == "--password")
             profile.password = value;
-        else if (opt == "--password-answer") {
+        else if (opt == "--password-answer" || opt == "--latency-ms") {
             char* end = nullptr;
             const unsigned long n = std::strtoul(value.c_str(), &end, 10);
-            if (value.empty() || *end) {
-                std::fprintf(stderr, "stbsim: --password-answer takes a number\n");
+            if (value.empty() || *end || n > 600000) {
+                std::fprintf(stderr, "stbsim: %s takes a number\n", opt.c_str());
                 return 2;
             }
-            profile.passwordAnswer = uint32_t(n);
+            if (opt == "--latency-ms")
+                profile.latencyMs = int(n);
+            else
+                profile.passwordAnswer = uint32_t(n);
         } else if (opt == "--key-version")
             profile.keyVersionText = value;
         else if (opt == "--type")

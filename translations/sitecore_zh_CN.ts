@@ -23,4 +23,11 @@
 </translation>
     </message>
 </context>
+<context>
+    <name>ProductionLogs</name>
+    <message>
+        <source>The last result had reached only one of the two logs when the tool stopped; it was added to the other: %1</source>
+        <translation>上一条结果在工具停止时只写入了两个日志中的一个，现已补写到另一个：%1</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,7 @@
 #include "config/ScanLines.h"
 
+#include "common/Gbk.h"
+
 namespace bw::config {
 namespace {
 
@@ -26,6 +28,15 @@ QByteArray trimmedLine(QByteArrayView line)
 bool isSectionLine(QByteArrayView line)
 {
     return !line.isEmpty() && kSectionHeaders.contains(line);
+}
+
+QString echoedLine(QByteArrayView line)
+{
+    // Two GBK bytes per character at most: decode a little more than is shown, never all.
+    const QString text = fromGbk(line.first(std::min<qsizetype>(line.size(), 2 * kEchoChars + 2)).toByteArray());
+    if (text.size() <= kEchoChars && line.size() <= 2 * kEchoChars + 2)
+        return text;
+    return text.left(kEchoChars) + QChar(0x2026);
 }
 
 void forEachScanLine(const QByteArray& content, const std::function<bool(const ScanLine&)>& visit)

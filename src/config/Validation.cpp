@@ -28,11 +28,11 @@ int ScanParameterIni(const QByteArray& content, MessageSink& sink)
     bool ok = true;
     forEachScanLine(content, [&](const ScanLine& line) {
         if (!line.hasValue()) {
-            sink.show(text::message(text::NoValue, Icon::Error, {fromGbk(line.text)}));
+            sink.show(text::message(text::NoValue, Icon::Error, {echoedLine(line.text)}));
             return ok = false;
         }
         if (!isKnownIniKey(line.key)) {
-            sink.show(text::message(text::NameWrong, Icon::Error, {fromGbk(line.key)}));
+            sink.show(text::message(text::NameWrong, Icon::Error, {echoedLine(line.key)}));
             return ok = false;
         }
         return true;
@@ -134,7 +134,7 @@ bool mergeListedFields(const QByteArray& content, const RecordTable& table, cons
     bool ok = true;
     forEachScanLine(content, [&](const ScanLine& line) {
         if (!line.hasValue()) {
-            sink.show(text::message(text::NoValue, Icon::Error, {fromGbk(line.text)}));
+            sink.show(text::message(text::NoValue, Icon::Error, {echoedLine(line.text)}));
             return ok = false;
         }
         if (line.value.isEmpty())

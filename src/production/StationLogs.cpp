@@ -1,8 +1,12 @@
 #include "production/StationLogs.h"
 
 #include "common/Gbk.h"
+#include "production/LogTexts.h"
 
 #include <QDir>
+#include <QSaveFile>
+
+#include <algorithm>
 #include <unistd.h>
 
 namespace bw::production {
@@ -25,19 +29,36 @@ QDateTime StationLogs::now() const
 
 bool StationLogs::appendDurably(QFile& file, const QByteArray& bytes)
 {
-    if (!file.isOpen() || !file.seek(file.size()) || file.write(bytes) != bytes.size() || !file.flush())
+    // One write on a file opened for appending: the system puts it at the end of the file as
+    // it stands then, so two writers never write over each other.
+    if (!file.isOpen() || file.write(bytes) != bytes.size())
         return false;
     return ::fdatasync(file.handle()) == 0;
 }
 
 namespace {
 
-// Opens for reading and writing, creating a missing file, never truncating.
+// Opens for appending (O_APPEND, unbuffered: each write is one system call), creating a
+// missing file, never truncating.
 bool openKeeping(QFile& file, const QString& path)
 {
     file.close();
     file.setFileName(path);
-    return file.open(QIODevice::ReadWrite);
+    return file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+}
+
+// The note of a result on its way into both logs (see AppendProcessResult).
+const QString kPendingResult = QStringLiteral("ProcessLog.pending");
+
+// True when the end of the file at `path` holds `line`.
+bool holdsLine(const QString& path, const QByteArray& line)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 tail = std::min<qint64>(f.size(), 64 * 1024);
+    f.seek(f.size() - tail);
+    return f.read(tail).contains(line);
 }
 
 } // namespace
@@ -52,7 +73,6 @@ std::optional<Message> StationLogs::OpenStationLog()
     const QByteArray header = stationLogHeader();
     if (m_station.size() == 0 && !appendDurably(m_station, header))
         return warning(texts::kOpenLogFailed);
-    m_station.seek(m_station.size());
     return std::nullopt;
 }
 
@@ -60,9 +80,8 @@ std::optional<Message> StationLogs::ChooseStationLog(const QString& path)
 {
     if (!openKeeping(m_station, path))
         return warning(texts::kOpeningLogFailed);
-    if (m_station.read(128).isEmpty() && !appendDurably(m_station, chosenStationLogHeader()))
+    if (m_station.size() == 0 && !appendDurably(m_station, chosenStationLogHeader()))
         return warning(texts::kOpeningLogFailed);
-    m_station.seek(m_station.size());
     return std::nullopt;
 }
 
@@ -75,7 +94,6 @@ std::optional<Message> StationLogs::StartNextBatch(const QByteArray& presetType)
         return warning(texts::kOpenLogFailed);
     if (m_batch.size() == 0 && !appendDurably(m_batch, batchLogHeader()))
         return warning(texts::kOpenLogFailed);
-    m_batch.seek(m_batch.size());
     return std::nullopt;
 }
 
@@ -85,7 +103,6 @@ std::optional<Message> StationLogs::OpenBatchLog(const QString& path)
         return warning(texts::kOpenLogFailed);
     if (m_batch.size() == 0 && !appendDurably(m_batch, batchLogHeader()))
         return warning(texts::kOpenLogFailed);
-    m_batch.seek(m_batch.size());
     return std::nullopt;
 }
 
@@ -98,18 +115,53 @@ std::optional<Message> StationLogs::StartNextBatchButton(const QByteArray& prese
     return StartNextBatch(presetType);
 }
 
+std::optional<Message> StationLogs::completePendingResult()
+{
+    QFile note(filePath(kPendingResult));
+    if (!note.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = note.readAll();
+    note.close();
+    const qsizetype nl = bytes.indexOf('\n');
+    const QString stationPath = QString::fromUtf8(bytes.left(std::max<qsizetype>(nl, 0)));
+    const QByteArray line = nl < 0 ? QByteArray() : bytes.mid(nl + 1);
+    bool completed = false;
+    for (const QString& path : {filePath(QStringLiteral("ProcessLog.txt")), stationPath}) {
+        if (line.isEmpty() || path.isEmpty() || holdsLine(path, line))
+            continue;
+        QFile log;
+        completed |= openKeeping(log, path) && appendDurably(log, line);
+    }
+    QFile::remove(filePath(kPendingResult));
+    if (!completed)
+        return std::nullopt;
+    return Message {log_texts::kContext, log_texts::ResultCompleted, Icon::Warning, {fromGbk(line).trimmed()}};
+}
+
 std::optional<Message> StationLogs::AppendProcessResult(
     const QByteArray& brand, const QByteArray& barcode, int process, bool failed)
 {
+    // A result that the tool could not put into both logs before it stopped is completed first.
+    std::optional<Message> completed = completePendingResult();
     const QByteArray line = processLogLine({brand, now(), barcode, process, failed});
+    // The note says where the line goes until it is in both files, so that a stop between the
+    // two appends is found and mended by the next result instead of going unnoticed.
+    QSaveFile note(filePath(kPendingResult));
+    const bool noted = m_station.isOpen() && note.open(QIODevice::WriteOnly)
+        && note.write(m_station.fileName().toUtf8() + '\n' + line) > 0 && note.commit();
+    auto done = [&](std::optional<Message> result) {
+        if (noted)
+            QFile::remove(filePath(kPendingResult));
+        return result ? result : completed;
+    };
     // The transfer has normally just fetched the file; when it is missing the line still
     // gets a file of its own rather than being lost.
-    QFile processLog(filePath(QStringLiteral("ProcessLog.txt")));
-    if (!processLog.open(QIODevice::ReadWrite) || !appendDurably(processLog, line))
-        return warning(texts::kProcessLogWriteFailed);
+    QFile processLog;
+    if (!openKeeping(processLog, filePath(QStringLiteral("ProcessLog.txt"))) || !appendDurably(processLog, line))
+        return done(warning(texts::kProcessLogWriteFailed));
     if (!appendDurably(m_station, line))
-        return warning(texts::kOpenLogFailed);
-    return std::nullopt;
+        return done(warning(texts::kOpenLogFailed));
+    return done(std::nullopt);
 }
 
 std::optional<Message> StationLogs::CompareProcessLogCopies() const
@@ -143,8 +195,8 @@ std::optional<Message> StationLogs::AppendBatchLines(const ProcessConfig& config
 std::optional<Message> StationLogs::AppendBoardTestLog(BoardTestLine line)
 {
     line.when = now();
-    QFile file(filePath(QStringLiteral("StbBoardTestLog.txt")));
-    if (!file.open(QIODevice::ReadWrite))
+    QFile file;
+    if (!openKeeping(file, filePath(QStringLiteral("StbBoardTestLog.txt"))))
         return warning(texts::kBoardTestLogFailed);
     QByteArray bytes = boardTestLogLine(line);
     if (file.size() == 0)

@@ -35,7 +35,10 @@ public:
     // The "开始下一批次" button: only after a line ini import, and after the login password.
     // Nothing happens (and no message) when the operator fails the login.
     std::optional<Message> StartNextBatchButton(const QByteArray& presetType, const std::function<bool()>& login);
-    // This station's result line, to "ProcessLog.txt" and to the station log.
+    // This station's result line, to "ProcessLog.txt" and to the station log. Until the line is
+    // in both, the note "ProcessLog.pending" (the station log's path in UTF-8, LF, the line)
+    // stands beside them; a note left by a stop between the two appends is completed by the
+    // next call, which then answers with a warning that names the line.
     std::optional<Message> AppendProcessResult(const QByteArray& brand, const QByteArray& barcode, int process, bool failed);
     // "ProcessLog.txt" against "ProcessLog2.txt", byte for byte.
     std::optional<Message> CompareProcessLogCopies() const;
@@ -46,6 +49,7 @@ public:
 
 private:
     QDateTime now() const;
+    std::optional<Message> completePendingResult();
     static bool appendDurably(QFile& file, const QByteArray& bytes);
 
     QString m_workDir;

@@ -60,21 +60,27 @@ WriteOutcome ConfigWriter::WriteStbConfiguration(const WriteHooks& hooks)
     m_state.stbTvStandard = normaliseTvStandard(fields.ReadStbTvStandard());
     if (hooks.collectFromPage && !hooks.collectFromPage())
         return WriteOutcome::NotStarted;
-    const int drm = m_store.drmSupplier;
+    if (!prepareBasicForWrite(m_store, m_reporter, hooks.checkBasicRecord))
+        return WriteOutcome::NotStarted;
+    return writeRecords(Wording::Site);
+}
+
+bool prepareBasicForWrite(ConfigStore& store, Reporter& reporter, const std::function<bool(const Record&)>& check)
+{
+    const int drm = store.drmSupplier;
     if (drm != 0 && drm != 2 && drm != 3 && drm != 5 && drm != 6 && drm != 7)
-        return WriteOutcome::NotStarted; // no layout of that kind can be written
-    Record& live = m_store.activeBasic();
+        return false; // no layout of that kind can be written
+    Record& live = store.activeBasic();
     const int64_t netType = live.integer("NetType");
     if (netType != 0 && netType != 1 && netType != 3 && netType != 4)
         live.setInteger("NetType", 0);
-    const bool checked = hooks.checkBasicRecord ? hooks.checkBasicRecord(live) : CheckColourKey(live, m_reporter) == 0;
-    if (!checked)
-        return WriteOutcome::NotStarted;
+    if (!(check ? check(live) : CheckColourKey(live, reporter) == 0))
+        return false;
     if (live.text("MacAddr").isEmpty()) {
-        m_reporter.show(Message {t::kContext, t::MacEmpty, Icon::Error, {}});
-        return WriteOutcome::NotStarted;
+        reporter.show(Message {t::kContext, t::MacEmpty, Icon::Error, {}});
+        return false;
     }
-    return writeRecords(Wording::Site);
+    return true;
 }
 
 WriteOutcome ConfigWriter::productionWrite()

@@ -68,6 +68,13 @@ private:
     QByteArray m_notWritten;
 };
 
+// The checks of the site write before anything is sent: a layout that can be written, NetType
+// (values other than 0, 1, 3, 4 are set to 0 in the record), the basic block's check (default:
+// the transparent colour) and a MAC address. False after the failing check's message (an
+// unwritable layout has none).
+bool prepareBasicForWrite(
+    config::ConfigStore& store, Reporter& reporter, const std::function<bool(const config::Record&)>& check = {});
+
 // The StbTvStandard rule: -1, or anything outside 1..11 but 99, is kept as 99.
 int normaliseTvStandard(int value);
 

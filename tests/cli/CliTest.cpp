@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 
 #include <csignal>
@@ -94,6 +95,40 @@ TEST_F(CliTest, UsageWithoutAnStb)
     const CliRun r = cli({QStringLiteral("connect"), QStringLiteral("--ip"), QStringLiteral("127.0.0.1")}, false);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.out.contains(QStringLiteral("--password DIGITS")));
+
+    // A port or timeout out of range is a usage error: nothing is connected to.
+    startSim();
+    for (const auto& [option, value] : std::initializer_list<std::pair<const char*, const char*>> {{"--port", "87637"},
+             {"--port", "0"}, {"--port", "65536"}, {"--port", "-1"}, {"--port", "x"}, {"--timeout", "-1"}, {"--timeout", "x"}}) {
+        SCOPED_TRACE(std::string(option) + " " + value);
+        const CliRun bad = cli({QStringLiteral("connect"), QString::fromLatin1(option), QString::fromLatin1(value)});
+        EXPECT_EQ(bad.exitCode, 2) << bad.out.toStdString();
+    }
+    EXPECT_EQ(sim->connectionsAccepted(), 0);
+}
+
+// The cipher library is fetched only by the commands that talk to an STB: without it the file
+// commands still run, and an STB command stops with exit code 3.
+TEST_F(CliTest, OnlyStbCommandsNeedTheCipherLibrary)
+{
+    dir.write(QStringLiteral("no-cipher.cnf"),
+        "openssl_conf = init\n[init]\nproviders = providers\n[providers]\nnull = null\n[null]\nactivate = 1\n");
+    dir.write(QStringLiteral("c.ini"), "[StbCfg]\r\nVolume=1\r\n");
+    auto run = [&](const QStringList& args) {
+        QProcess p;
+        p.setWorkingDirectory(dir.root());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("OPENSSL_CONF"), dir.path(QStringLiteral("no-cipher.cnf")));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(BW_CLI_PATH), args);
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return CliRun {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
+    };
+    EXPECT_EQ(run({QStringLiteral("ini"), QStringLiteral("check"), QStringLiteral("c.ini")}).exitCode, 0);
+    const CliRun stb = run({QStringLiteral("connect"), QStringLiteral("--ip"), QStringLiteral("127.0.0.1"),
+        QStringLiteral("--password"), QStringLiteral("1")});
+    EXPECT_EQ(stb.exitCode, 3);
+    EXPECT_TRUE(stb.out.contains(QStringLiteral("Error: Load dll Failed !"))) << stb.out.toStdString();
 }
 
 // An STB that holds a plain basic record with its MAC address.

@@ -25,6 +25,10 @@ TEST(ScanParameterIni, LineRules)
         {"[StbCfg]\nVLANID_=1\n", text::NameWrong, QStringLiteral("VLANID_")},
         {"[StbCfg]\n\xd6\xd0=1\n", text::NameWrong, QString::fromUtf8("中")},
         {"", text::ContentEmpty, {}},
+        // A rejected line of megabytes is echoed cut to a readable length.
+        {"[StbCfg]\n" + QByteArray(10 * 1024 * 1024, 'k') + "\n", text::NoValue, QString(80, u'k') + QChar(0x2026)},
+        {"[StbCfg]\n" + QByteArray(81, 'k') + "=1\n", text::NameWrong, QString(80, u'k') + QChar(0x2026)},
+        {"[StbCfg]\n" + QByteArray(80, 'k') + "=1\n", text::NameWrong, QString(80, u'k')},
     };
     for (const auto& c : cases) {
         bw::RecordingSink sink;

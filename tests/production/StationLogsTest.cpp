@@ -2,6 +2,10 @@
 #include "LineFixture.h"
 #include "common/Gbk.h"
 #include "common/TempDir.h"
+#include "common/Translations.h"
+#include "production/LogTexts.h"
+
+#include <thread>
 
 using namespace bw::production;
 using bwtest::fixture;
@@ -100,6 +104,56 @@ TEST_F(LogsFixture, ProcessResultAppendsAndCreatesAMissingProcessLog)
     QFile::remove(dir.path(QStringLiteral("ProcessLog.txt")));
     ASSERT_FALSE(logs.AppendProcessResult("A01", "001122AABBCC", 1, false));
     EXPECT_EQ(dir.read(QStringLiteral("ProcessLog.txt")), processLogLine({"A01", kAt, "001122AABBCC", 1, false}));
+}
+
+// Two stations writing into one folder: every line of both arrives whole.
+TEST_F(LogsFixture, TwoWritersNeverWriteOverEachOther)
+{
+    constexpr int kLines = 300;
+    StationLogs other {dir.root(), [this] { return clockNow; }};
+    auto write = [](StationLogs& logs, const QByteArray& brand) {
+        for (int i = 0; i < kLines; ++i)
+            logs.AppendBoardTestLog({brand, {}, "TYPE", "001122AABBCC", 1, "1", "1"});
+    };
+    std::thread first(write, std::ref(logs), QByteArray("A01"));
+    std::thread second(write, std::ref(other), QByteArray("B02"));
+    first.join();
+    second.join();
+    const QByteArray log = dir.read(QStringLiteral("StbBoardTestLog.txt"));
+    const QByteArray a = boardTestLogLine({"A01", kAt, "TYPE", "001122AABBCC", 1, "1", "1"});
+    const QByteArray b = boardTestLogLine({"B02", kAt, "TYPE", "001122AABBCC", 1, "1", "1"});
+    EXPECT_EQ(log.count(a), kLines);
+    EXPECT_EQ(log.count(b), kLines);
+    EXPECT_TRUE(log.startsWith(boardTestLogHeader()));
+}
+
+// A stop between the two appends of a result leaves its note; the next result completes it.
+TEST_F(LogsFixture, ResultStoppedBetweenItsTwoLogsIsCompletedAndNamed)
+{
+    ASSERT_FALSE(logs.OpenStationLog());
+    const QByteArray first = processLogLine({"A01", kAt, "001122AABBCC", 1, false});
+    // What the stop leaves: the line in ProcessLog.txt only, and the note.
+    dir.write(QStringLiteral("ProcessLog.txt"), first);
+    dir.write(QStringLiteral("ProcessLog.pending"), logs.stationLogPath().toUtf8() + '\n' + first);
+
+    clockNow = clockNow.addSecs(60);
+    const QByteArray second = processLogLine({"A01", clockNow, "001122AABBDD", 1, true});
+    const std::optional<bw::Message> m = logs.AppendProcessResult("A01", "001122AABBDD", 1, true);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(
+        m->english(), QString::fromUtf8(bw::production::log_texts::ResultCompleted).arg(QString::fromLatin1(first.trimmed())));
+    EXPECT_EQ(dir.read(QStringLiteral("ProcessLog.txt")), first + second);
+    EXPECT_EQ(dir.read(QStringLiteral("log.txt")), fixture("station_log_header.txt") + first + second);
+    EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("ProcessLog.pending"))));
+
+    // An undisturbed result leaves no note and says nothing.
+    EXPECT_FALSE(logs.AppendProcessResult("A01", "001122AABBEE", 1, false));
+    EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("ProcessLog.pending"))));
+}
+
+TEST(LogTexts, EveryTextHasItsChinese)
+{
+    EXPECT_EQ(bwtest::untranslated(bw::production::log_texts::kContext, bw::production::log_texts::kAll), QStringList {});
 }
 
 TEST_F(LogsFixture, ProcessResultWithoutStationLogSaysSo)

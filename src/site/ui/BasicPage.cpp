@@ -3,8 +3,10 @@
 #include "app/AppContext.h"
 #include "app/Mnemonic.h"
 #include "common/Gbk.h"
+#include "site/ui/CompareDialog.h"
 #include "site/ui/TimeZones.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
 
 namespace bw::site::ui {
@@ -54,6 +56,15 @@ BasicPage::BasicPage(app::AppContext& app, QWidget* parent)
     connect(ui.loadButton, &QPushButton::clicked, this, &BasicPage::loadRequested);
     connect(ui.exportButton, &QPushButton::clicked, this, &BasicPage::exportRequested);
     connect(ui.ipVersion, &QComboBox::activated, this, &BasicPage::ipVersionChosen);
+
+    compareButton = new QPushButton(this);
+    compareButton->setObjectName(QStringLiteral("compareButton"));
+    compareButton->setAutoDefault(false);
+    compareButton->setEnabled(ui.writeButton->isEnabled());
+    ui.actionRowLayout->addWidget(compareButton, 0, ui.actionRowLayout->columnCount());
+    ui.writeButton->installEventFilter(this);
+    connect(compareButton, &QPushButton::clicked, this, &BasicPage::compareRequested);
+    retranslateCompare(compareButton);
     markMnemonics();
 }
 
@@ -61,6 +72,13 @@ void BasicPage::markMnemonics()
 {
     const app::ButtonKey keys[] = {{ui.readButton, 'R'}, {ui.writeButton, 'W'}, {ui.loadButton, 'L'}, {ui.exportButton, 'E'}};
     app::markMnemonics(keys);
+}
+
+bool BasicPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui.writeButton && event->type() == QEvent::EnabledChange)
+        compareButton->setEnabled(ui.writeButton->isEnabled());
+    return ConfigPage::eventFilter(watched, event);
 }
 
 std::span<const Binding> BasicPage::bindings() const
@@ -97,6 +115,7 @@ void BasicPage::retranslate()
     ui.retranslateUi(this);
     markMnemonics();
     fillTimeZones();
+    retranslateCompare(compareButton);
 }
 
 // The zone names in the current language; the chosen zone stays chosen.

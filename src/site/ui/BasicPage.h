@@ -13,12 +13,14 @@ public:
     BasicPage(app::AppContext& app, QWidget* parent = nullptr);
     void setConfigEnabled(bool on) override;
     Ui::BasicPage ui;
+    QPushButton* compareButton; // "Compare with STB": usable whenever "Write Config" is
 
 signals:
     void readRequested();
     void writeRequested();
     void loadRequested();
     void exportRequested();
+    void compareRequested();
     void ipVersionChosen(int index);
 
 protected:
@@ -26,6 +28,7 @@ protected:
     void showRules() override;
     void collectRules() override;
     void retranslate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void markMnemonics();

@@ -8,6 +8,7 @@
 #include "config/Validation.h"
 #include "site/SessionTexts.h"
 #include "site/SiteTexts.h"
+#include "site/StbComparison.h"
 #include "site/ui/BasicPage.h"
 #include "site/ui/ConnectPage.h"
 #include "site/ui/DrmPage.h"
@@ -47,6 +48,7 @@ SiteController::SiteController(app::AppContext& app, SiteSheet& sheet)
     QObject::connect(basic, &BasicPage::writeRequested, this, &SiteController::writeConfig);
     QObject::connect(basic, &BasicPage::loadRequested, this, &SiteController::loadConfig);
     QObject::connect(basic, &BasicPage::exportRequested, this, &SiteController::exportConfig);
+    QObject::connect(basic, &BasicPage::compareRequested, this, &SiteController::compareWithStb);
     QObject::connect(basic, &BasicPage::ipVersionChosen, this, &SiteController::readIpv6);
     QObject::connect(sheet.vlanPage(), &VlanPage::vlanReadRequested, this, &SiteController::readVlan);
     QObject::connect(sheet.imsPage(), &ImsPage::videoPhoneReadRequested, this, &SiteController::readVideoPhone);
@@ -177,6 +179,28 @@ bool SiteController::exportConfig()
         },
         m_app.dialogs);
     return true;
+}
+
+bool SiteController::compareWithStb()
+{
+    if (busy() || !m_sheet.collectAll())
+        return false;
+    auto changes = std::make_shared<std::optional<std::vector<config::DiffEntry>>>();
+    return m_runner.start(
+        [this, changes] {
+            // The record as the write would send it, on a copy: the pages keep what they show.
+            auto tool = std::make_unique<config::ConfigStore>(m_app.store);
+            if (prepareBasicForWrite(*tool, m_reporter))
+                *changes = site::compareWithStb(m_app.link, m_state, m_reporter, *tool);
+        },
+        [this, changes] {
+            if (!*changes)
+                return;
+            if (m_compareDialog)
+                m_compareDialog->close();
+            m_compareDialog = new CompareDialog(std::move(**changes), &m_sheet);
+            m_compareDialog->open();
+        });
 }
 
 bool SiteController::selectorRead(std::function<bool(ConfigReader&)> read)

@@ -9,9 +9,11 @@
 #include "site/Maintenance.h"
 #include "site/SessionState.h"
 #include "site/SiteSession.h"
+#include "site/ui/CompareDialog.h"
 #include "site/ui/SiteReporter.h"
 
 #include <QObject>
+#include <QPointer>
 #include <atomic>
 
 namespace bw::app {
@@ -40,6 +42,9 @@ public:
     bool writeConfig();
     bool loadConfig();
     bool exportConfig();
+    // "Compare with STB": reads the STB aside and shows what "Write Config" would change.
+    bool compareWithStb();
+    CompareDialog* compareDialog() const { return m_compareDialog; }
     bool readIpv6(int ipVersion);
     bool readVlan();
     bool readVideoPhone();
@@ -69,6 +74,7 @@ private:
     ConfigWriter m_writer;
     app::OperationRunner m_runner;
     std::atomic<WriteOutcome> m_lastWrite {WriteOutcome::NotStarted};
+    QPointer<CompareDialog> m_compareDialog;
 };
 
 } // namespace bw::site::ui
