@@ -140,9 +140,7 @@ bool neutralInChinese(const QString& text)
 TEST_F(SiteWindow, NaturalSizeShowsEveryPageWithoutScrollingOnASmallScreen)
 {
     openSite();
-    connect();
-    ASSERT_TRUE(controller().readConfig());
-    ASSERT_TRUE(waitIdle());
+    connectAndRead();
     const QSize natural = site->sizeHint();
     std::printf("site window natural size: %dx%d\n", natural.width(), natural.height());
     EXPECT_LE(natural.width(), kSmallScreenRoom.width());
@@ -260,9 +258,7 @@ TEST_F(SiteWindow, MainButtonsAndMenusHaveDistinctAltKeysInBothLanguages)
 TEST_F(SiteWindow, LanguageSwitchLeavesNoTextOfTheOtherLanguage)
 {
     openSite();
-    connect();
-    ASSERT_TRUE(controller().readConfig());
-    ASSERT_TRUE(waitIdle());
+    connectAndRead();
     for (bw::Language l : {bw::Language::Chinese, bw::Language::English, bw::Language::Chinese}) {
         switchTo(l);
         const bool chinese = l == bw::Language::Chinese;
@@ -285,9 +281,7 @@ TEST_F(SiteWindow, LanguageSwitchLeavesNoTextOfTheOtherLanguage)
 TEST_F(SiteWindow, PageStatusShowsInTheWindowsStatusLine)
 {
     openSite();
-    connect();
-    ASSERT_TRUE(controller().readConfig());
-    ASSERT_TRUE(waitIdle());
+    connectAndRead();
     sheet().setCurrentIndex(4);
     sheet().vlanPage()->choose(VlanPage::Open);
     ASSERT_TRUE(waitIdle());
@@ -300,9 +294,7 @@ TEST_F(SiteWindow, PageStatusShowsInTheWindowsStatusLine)
 TEST_F(SiteWindow, RefusedNumberNamesItsFieldAndLeadsThere)
 {
     openSite();
-    connect();
-    ASSERT_TRUE(controller().readConfig());
-    ASSERT_TRUE(waitIdle());
+    connectAndRead();
     sheet().setCurrentIndex(0);
     QLineEdit* id = sheet().vlanPage()->ui.VLANID_Appup;
     id->setText(QStringLiteral("12a"));
@@ -351,9 +343,7 @@ TEST_F(SiteWindow, LoadWithoutSessionIsForReviewAndExportOnly)
 TEST_F(SiteWindow, ConnectNumZeroIsShownAndWrittenBackUnchanged)
 {
     openSite();
-    connect();
-    ASSERT_TRUE(controller().readConfig());
-    ASSERT_TRUE(waitIdle());
+    connectAndRead();
     QComboBox* list = sheet().characterPage()->ui.RtrTime;
     EXPECT_EQ(list->currentText(), QStringLiteral("0"));
     ASSERT_TRUE(controller().writeConfig());
