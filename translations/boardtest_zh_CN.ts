@@ -232,8 +232,8 @@
         <translation>连接机顶盒失败！</translation>
     </message>
     <message>
-        <source>%1 failed, the box is not passed</source>
-        <translation>%1失败，机顶盒未通过</translation>
+        <source>The line scripts are not available at this station, the step cannot run</source>
+        <translation>本工位没有产线脚本，该步骤无法执行</translation>
     </message>
     <message>
         <source>Can't all chose WiFi radio button and WiFi function test check box</source>
@@ -302,6 +302,180 @@
     <message>
         <source>12.WiFi Fuction Test</source>
         <translation>12.WiFi功能测试</translation>
+    </message>
+</context>
+<context>
+    <name>BoardTestPage</name>
+    <message>
+        <source>Box Barcode</source>
+        <translation>箱体条码</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>扫描条码</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>生产序列号</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC地址</translation>
+    </message>
+    <message>
+        <source>STB ID</source>
+        <translation>机顶盒ID</translation>
+    </message>
+    <message>
+        <source>Product SN</source>
+        <translation>产品SN</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>顺序</translation>
+    </message>
+    <message>
+        <source>Basic Information</source>
+        <translation>基本信息</translation>
+    </message>
+    <message>
+        <source>Connect IP</source>
+        <translation>连接IP</translation>
+    </message>
+    <message>
+        <source>Modify IP</source>
+        <translation>修改IP</translation>
+    </message>
+    <message>
+        <source>Brand ID</source>
+        <translation>厂牌号</translation>
+    </message>
+    <message>
+        <source>Process Num</source>
+        <translation>工序号</translation>
+    </message>
+    <message>
+        <source>Control FTtest and Aging board</source>
+        <translation>管控FT功能测试和单板老化</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Connect STB</source>
+        <translation>连接机顶盒</translation>
+    </message>
+    <message>
+        <source>Disconnect STB</source>
+        <translation>断开机顶盒</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Test Item Config</source>
+        <translation>测试项配置</translation>
+    </message>
+    <message>
+        <source>Process Config</source>
+        <translation>工序配置</translation>
+    </message>
+    <message>
+        <source>Start the next batch</source>
+        <translation>开始下一批次</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>STB Board Test</source>
+        <translation>机顶盒单板测试</translation>
+    </message>
+    <message>
+        <source>Test Item</source>
+        <translation>测试项</translation>
+    </message>
+    <message>
+        <source>Test Result</source>
+        <translation>测试结果</translation>
+    </message>
+    <message>
+        <source>Panel keys</source>
+        <translation>面板按键</translation>
+    </message>
+    <message>
+        <source>Not tested</source>
+        <translation>未测试</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>通过</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>失败</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionConfigDialog</name>
+    <message>
+        <source>Function Config</source>
+        <translation>功能配置</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>Switch WIFI</source>
+        <translation>切换WIFI</translation>
+    </message>
+    <message>
+        <source>Open WiFi</source>
+        <translation>打开WiFi</translation>
+    </message>
+    <message>
+        <source>Close WiFi</source>
+        <translation>关闭WiFi</translation>
+    </message>
+    <message>
+        <source>Web Audio/Video Test</source>
+        <translation>网页音视频测试</translation>
+    </message>
+    <message>
+        <source>STB Test</source>
+        <translation>机顶盒测试</translation>
+    </message>
+    <message>
+        <source>Test Item</source>
+        <translation>测试项</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新</translation>
+    </message>
+    <message>
+        <source>ShutDown</source>
+        <translation>关机</translation>
     </message>
 </context>
 </TS>

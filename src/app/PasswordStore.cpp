@@ -52,4 +52,17 @@ bool PasswordStore::write(const QString& password)
     return m_settings->status() == QSettings::NoError;
 }
 
+QByteArray PasswordStore::readTestId()
+{
+    m_settings->sync();
+    return m_settings->value(QStringLiteral("testId")).toByteArray();
+}
+
+bool PasswordStore::writeTestId(const QByteArray& bytes)
+{
+    m_settings->setValue(QStringLiteral("testId"), bytes);
+    m_settings->sync();
+    return m_settings->status() == QSettings::NoError;
+}
+
 } // namespace bw::app

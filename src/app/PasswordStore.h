@@ -2,6 +2,7 @@
 // The login password of the production tool, kept per user by QSettings (organisation
 // "Boxwright", value "password"; on Windows the registry key Software\Boxwright).
 // The value holds at most 11 characters: with its terminating zero it must fit 12 bytes.
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
@@ -27,6 +28,10 @@ public:
     bool write(const QString& password);
 
     static bool fits(const QString& password);
+
+    // The board-test station's function configuration ("testId", 20 bytes) beside the password.
+    QByteArray readTestId();
+    bool writeTestId(const QByteArray& bytes);
 
 private:
     std::unique_ptr<QSettings> m_settings;

@@ -14,6 +14,7 @@
 #include "app/WindowPlacement.h"
 #include "config/ImportExport.h"
 #include "hdcp/ui/HdcpDialog.h"
+#include "production/ui/BoardTestPage.h"
 #include "production/ui/ConfigurationPage.h"
 #include "production/ui/StationController.h"
 #include "production/ui/StatusPicture.h"
@@ -73,6 +74,7 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     layout->addWidget(m_sheet, 1);
     m_sheet->setStationPage(1, m_configurationPage);
     m_configurationPage->setLoginCheck([this] { return login(); });
+    m_sheet->setStationPage(0, new production::ui::BoardTestPage(app, [this] { return login(); }, m_sheet));
 
     connect(m_login, &QPushButton::clicked, this, &ProductionMainWindow::login);
     connect(m_browse, &QPushButton::clicked, this, &ProductionMainWindow::browse);

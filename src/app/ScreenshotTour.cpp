@@ -6,6 +6,7 @@
 #include "app/SiteMainWindow.h"
 #include "app/ToolChoiceDialog.h"
 #include "hdcp/ui/HdcpDialog.h"
+#include "production/ui/BoardTestScreenshots.h"
 #include "production/ui/StationScreenshots.h"
 #include "site/ui/ConnectPage.h"
 #include "site/ui/SiteController.h"
@@ -125,6 +126,8 @@ int runScreenshotTour(const QString& directory, uint16_t port, const QString& pa
         shooter.shoot(production, QStringLiteral("production-") + suffix);
         production::ui::shootStation(
             *production, [&](QWidget* w, const QString& name) { shooter.shoot(w, name); }, suffix);
+        production::ui::shootBoardTest(
+            *production, dialogs, [&](QWidget* w, const QString& name) { shooter.shoot(w, name); }, suffix);
         PasswordDialog password(app, production);
         password.show();
         shooter.shoot(&password, QStringLiteral("password-") + suffix);

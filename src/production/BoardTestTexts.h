@@ -77,7 +77,7 @@ BW_BT(kUsingWlanRange, "UsingWLAN value extent is wrong");
 BW_BT(kReadBeforehandFailed, "Beforehand read STB parameter function return the wrong results");
 BW_BT(kAskWebAudioVideo, "Through web page to test audio and video, please confirm audio and video play is normal?(Y/N)");
 BW_BT(kConnectFailed, "Connecting STB failed!");
-BW_BT(kStepFailed, "%1 failed, the box is not passed");
+BW_BT(kScriptsMissing, "The line scripts are not available at this station, the step cannot run");
 
 // Function configuration and the page
 BW_BT(kWifiBoth, "Can't all chose WiFi radio button and WiFi function test check box");
@@ -102,20 +102,85 @@ BW_BT(kItem12, "12.WiFi Fuction Test");
 
 #undef BW_BT
 
-inline constexpr std::array kItemCaptions = {kItem1, kItem2, kItem3, kItem4, kItem5, kItem6, kItem7, kItem8, kItem9,
-    kItem10, kItem11, kItem12};
+inline constexpr std::array kItemCaptions
+    = {kItem1, kItem2, kItem3, kItem4, kItem5, kItem6, kItem7, kItem8, kItem9, kItem10, kItem11, kItem12};
 
 inline constexpr std::array kAll = {
-    kCoexistence, kNoItems, kConnecting, kStartFailed, kTestLinkFailed, kStbIdFailed, kTesting, kNoticeLed,
-    kNoticeAudioLr, kNoticeSpdif, kNoticeCvbs, kNoticeHdmi, kNoticeWifi, kAskLed, kAskAudioLr, kAskSpdif, kAskCvbs,
-    kAskHdmi, kAskWifi, kWrongCommand, kLedFailed, kDamagedReply, kKeysUnavailable, kDiskRepairing, kTestFailed,
-    kDisconnected, kCompleted, kNotInWifiMode, kAskWifiWeb, kWifiTestFailed, kReadSendFailed, kReadNull,
-    kReadBasicFailed, kWifiWriteSendFailed, kWifiWriteRefused, kWifiWriteAnswer, kWifiReadBackDiffers, kCheckFailed,
-    kNoFunction, kImportIniFirst, kBadAddress, kBrandEmpty, kProcessEmpty, kPasswordEmpty, kPasswordWrong,
-    kNoHardwareType, kProcessRange, kScanFirst, kTypeMismatch, kScanLength, kVersionWrong, kTelnetFailed,
-    kNetTypeRange, kUsingWlanRange, kReadBeforehandFailed, kAskWebAudioVideo, kConnectFailed, kStepFailed, kWifiBoth,
-    kNewNeedsKeys, kSaved, kSaveFailed, kEndRunning, kItem1, kItem2, kItem3, kItem4, kItem5, kItem6, kItem7, kItem8,
-    kItem9, kItem10, kItem11, kItem12,
+    kCoexistence,
+    kNoItems,
+    kConnecting,
+    kStartFailed,
+    kTestLinkFailed,
+    kStbIdFailed,
+    kTesting,
+    kNoticeLed,
+    kNoticeAudioLr,
+    kNoticeSpdif,
+    kNoticeCvbs,
+    kNoticeHdmi,
+    kNoticeWifi,
+    kAskLed,
+    kAskAudioLr,
+    kAskSpdif,
+    kAskCvbs,
+    kAskHdmi,
+    kAskWifi,
+    kWrongCommand,
+    kLedFailed,
+    kDamagedReply,
+    kKeysUnavailable,
+    kDiskRepairing,
+    kTestFailed,
+    kDisconnected,
+    kCompleted,
+    kNotInWifiMode,
+    kAskWifiWeb,
+    kWifiTestFailed,
+    kReadSendFailed,
+    kReadNull,
+    kReadBasicFailed,
+    kWifiWriteSendFailed,
+    kWifiWriteRefused,
+    kWifiWriteAnswer,
+    kWifiReadBackDiffers,
+    kCheckFailed,
+    kNoFunction,
+    kImportIniFirst,
+    kBadAddress,
+    kBrandEmpty,
+    kProcessEmpty,
+    kPasswordEmpty,
+    kPasswordWrong,
+    kNoHardwareType,
+    kProcessRange,
+    kScanFirst,
+    kTypeMismatch,
+    kScanLength,
+    kVersionWrong,
+    kTelnetFailed,
+    kNetTypeRange,
+    kUsingWlanRange,
+    kReadBeforehandFailed,
+    kAskWebAudioVideo,
+    kConnectFailed,
+    kScriptsMissing,
+    kWifiBoth,
+    kNewNeedsKeys,
+    kSaved,
+    kSaveFailed,
+    kEndRunning,
+    kItem1,
+    kItem2,
+    kItem3,
+    kItem4,
+    kItem5,
+    kItem6,
+    kItem7,
+    kItem8,
+    kItem9,
+    kItem10,
+    kItem11,
+    kItem12,
 };
 
 } // namespace bw::production::boardtexts

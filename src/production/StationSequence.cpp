@@ -69,9 +69,9 @@ bool StationSequence::fail(const char* text, Icon icon)
     return false;
 }
 
-StationBox StationSequence::box(const StationInput& in) const
+ScriptedBox StationSequence::box(const StationInput& in) const
 {
-    StationBox b;
+    ScriptedBox b;
     b.connectIp = in.connectIp;
     b.brand = in.brand;
     b.barcode = in.fields.barcode;
@@ -319,6 +319,17 @@ StationOutcome StationSequence::finish(StationInput& in, bool passed)
     m_p.view.stationState(passed ? StationState::SelfCheckPassed : StationState::SelfCheckFailed);
     in.phase = int(ScanPhase::Barcode);
     return passed ? StationOutcome::Passed : StationOutcome::Failed;
+}
+
+} // namespace bw::production
+
+namespace bw::production {
+
+bool NoLineScripts::missing()
+{
+    if (m_sink)
+        m_sink->show(Message {boardtexts::kContext, boardtexts::kScriptsMissing, Icon::Error});
+    return false;
 }
 
 } // namespace bw::production

@@ -90,7 +90,7 @@ private:
     bool switchWifi(StationInput& in);
     bool stbTest(StationInput& in);
     StationOutcome finish(StationInput& in, bool passed);
-    StationBox box(const StationInput& in) const;
+    ScriptedBox box(const StationInput& in) const;
     bool fail(const char* text, Icon icon = Icon::Error);
 
     StationParts m_p;

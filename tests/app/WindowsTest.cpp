@@ -155,11 +155,10 @@ TEST_F(Windows, ProductionShellLabelsAndTabs)
     EXPECT_EQ(pro.windowTitle(), QStringLiteral("KELDA Linewright v7.3.9"));
     EXPECT_FALSE(pro.loggedIn());
     EXPECT_EQ(tabs(pro.sheet()), (QStringList {QStringLiteral(" Overall Test "), QStringLiteral(" Additional Features ")}));
-    // " Additional Features " holds the configuration station; " Overall Test " is not built yet.
+    // Both tabs hold their station pages: no "not built yet" notice is left.
+    EXPECT_EQ(pro.sheet()->widget(0)->objectName(), QStringLiteral("BoardTestPage"));
     EXPECT_EQ(pro.sheet()->widget(1)->objectName(), QStringLiteral("ConfigurationPage"));
-    const auto notices = pro.sheet()->findChildren<QLabel*>(QStringLiteral("stationPagesMissing"));
-    ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(notices[0]->text(), QStringLiteral("The station pages of this tab are not built yet."));
+    EXPECT_TRUE(pro.sheet()->findChildren<QLabel*>(QStringLiteral("stationPagesMissing")).isEmpty());
     QStringList buttons;
     for (const char* name : {"browseButton", "closeButton", "upgradeButton", "setHdcpButton", "loginButton"})
         buttons << bwtest::shown(button(pro, name)->text());

@@ -2,6 +2,7 @@
 // Board tests against the simulated board-test service: a started service, a link with short
 // waits, a fast clock, a reporter answering from a script, and a view that records.
 #include "BoardTestService.h"
+#include "common/TextLines.h"
 #include "production/AnsweringReporter.h"
 #include "production/BoardTests.h"
 #include "production/StationSequence.h"
@@ -12,15 +13,6 @@
 #include <thread>
 
 namespace bwtest {
-
-// A QStringList of UTF-8 literals (the project builds without implicit casts from char*).
-inline QStringList lines(std::initializer_list<const char*> texts)
-{
-    QStringList out;
-    for (const char* t : texts)
-        out << QString::fromUtf8(t);
-    return out;
-}
 
 class RecordingView : public bw::production::StationView {
 public:

@@ -11,6 +11,7 @@
 #include "config/Record.h"
 #include "config/RecordTables.h"
 #include "link/CommandCatalogue.h"
+#include "production/LineStationScripts.h"
 #include "production/LogFormat.h"
 #include "production/StationPrepare.h"
 
@@ -29,7 +30,7 @@ public:
         : m_dir(std::move(workDir))
     {
     }
-    bool downloadProcessLog(const StationBox& box) override
+    bool downloadProcessLog(const ScriptedBox& box) override
     {
         calls << QStringLiteral("download %1").arg(box.connectIp);
         QFile f(QDir(m_dir).filePath(QStringLiteral("ProcessLog.txt")));
@@ -37,12 +38,12 @@ public:
         f.write(boxLog);
         return downloadOk;
     }
-    bool uploadProcessLog(const StationBox& box, bool failed) override
+    bool uploadProcessLog(const ScriptedBox& box, bool failed) override
     {
         calls << QStringLiteral("upload %1 %2").arg(box.process).arg(failed ? QStringLiteral("FAIL") : QStringLiteral("PASS"));
         return true;
     }
-    RebootOutcome rebootCheck(bw::link::StbLink&, const StationBox&) override
+    RebootOutcome rebootCheck(bw::link::StbLink&, const ScriptedBox&) override
     {
         calls << QStringLiteral("reboot %1").arg(pending ? QStringLiteral("check") : QStringLiteral("restart"));
         if (!pending) {
@@ -110,12 +111,12 @@ public:
         in.wifiAddress = QStringLiteral("127.0.0.1");
         return in;
     }
-    StationOutcome runSequence(StationInput& in, const char* answers)
+    StationOutcome runSequence(StationInput& in, const char* answers, StationScripts* with = nullptr)
     {
         bw::production::AnswerScript script {QByteArray(answers)};
         bw::production::AnsweringReporter answering(reporter, std::ref(script));
-        StationSequence sequence(
-            {mgmt, state, store, bwtest::sampleLine(), &processConfig, logs, scripts, link, answering, stationView, clock});
+        StationSequence sequence({mgmt, state, store, bwtest::sampleLine(), &processConfig, logs, with ? *with : scripts, link,
+            answering, stationView, clock});
         const StationOutcome out = sequence.run(in);
         lastBoardTests = sequence.boardTests();
         return out;
@@ -370,4 +371,34 @@ TEST_F(StationSequenceTest, WifiSwitchAndWifiFunctionTest)
             EXPECT_EQ(reporter.messages().last(), QString::fromUtf8(c.message)) << c.name;
     }
     EXPECT_EQ(basicText("HomePage"), QByteArray("http://192.168.1.2:90/iptvepg/"));
+}
+
+TEST_F(StationSequenceTest, WholeStationWithTheLineScripts)
+{
+    // The fake line scripts in the working folder; the box's process log holds process 1.
+    for (const QString& name : QDir(QStringLiteral(BW_PRODUCTION_FIXTURES "/scripts")).entryList({QStringLiteral("*.py")}))
+        QFile::copy(QStringLiteral(BW_PRODUCTION_FIXTURES "/scripts/") + name, dir.path(name));
+    const QByteArray boxLog = scripts.boxLog;
+    dir.write(QStringLiteral("box-ProcessLog.txt"), boxLog);
+    dir.write(QStringLiteral("fake-scripts.json"), "{}");
+    bw::production::LineData line = bwtest::sampleLine();
+    line.ftpRoot = dir.path(QStringLiteral("FTP"));
+    LineStationScripts real(line, dir.root(), logs, reporter, clock, [this] { return &processConfig; });
+    ASSERT_FALSE(logs.OpenStationLog()); // as after the line ini import
+
+    StationInput in = input();
+    in.functions.stbTest = true;
+    in.functions.items[0] = in.functions.items[8] = true;
+    ASSERT_EQ(runSequence(in, "", &real), StationOutcome::Passed) << reporter.events().join(QLatin1String(" | ")).toStdString();
+
+    // The box now carries this station's line after process 1's, and the local copies agree.
+    const QByteArray passLine = processLogLine({"A01", now, "001122AABBCC", 2, false});
+    EXPECT_EQ(dir.read(QStringLiteral("box-ProcessLog.txt")), boxLog + passLine);
+    EXPECT_EQ(dir.read(QStringLiteral("ProcessLog2.txt")), boxLog + passLine);
+    EXPECT_EQ(boardLog(), boardTestLogHeader() + logLine("1:Pass 9:Pass "));
+    EXPECT_EQ(dir.read(QStringLiteral("log.txt")), stationLogHeader() + passLine);
+    const QList<QByteArray> calls = dir.read(QStringLiteral("script-calls.jsonl")).split('\n');
+    ASSERT_GE(calls.size(), 4);
+    EXPECT_TRUE(calls[0].contains("xTelnetNew.py")) << calls[0].toStdString();
+    EXPECT_TRUE(calls[1].contains("ftpTrans.py")) << calls[1].toStdString();
 }

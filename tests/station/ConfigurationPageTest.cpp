@@ -281,6 +281,9 @@ TEST_F(PageTest, PartitionUpgradeAndItsInformation)
     EXPECT_EQ(prompts, 1);
     EXPECT_EQ(dialogs.sources(), QStringList {QString::fromUtf8(station_text::MtdWarnBoot)});
     EXPECT_EQ(page->ui.updateMtdButton->text(), QString::fromUtf8(station_text::GetUpgradeInfo));
+    switchTo(Language::Chinese); // the caption follows the box, not the form
+    EXPECT_EQ(page->ui.updateMtdButton->text(), QString::fromUtf8(station_text::GetUpgradeInfo));
+    switchTo(Language::English);
     page->ui.updateMtdButton->click();
     waitIdle();
     ASSERT_FALSE(opened.isEmpty());
@@ -352,6 +355,7 @@ TEST_F(PageTest, EveryFormTextHasItsChineseText)
     EXPECT_EQ(untranslated("ConfigurationPage", sources), QStringList());
     switchTo(Language::Chinese);
     EXPECT_EQ(page->ui.connectButton->text(), QStringLiteral("连接机顶盒"));
+    EXPECT_EQ(page->ui.telnetButton->text(), QStringLiteral("开启Telnet"));
 }
 
 } // namespace

@@ -92,7 +92,7 @@ TEST_F(StatusPictureTest, DrawsItsColourAndDiffersForEveryState)
             const QImage image = render(s);
             ASSERT_EQ(picture.state(), s);
             // Just inside the border, the panel shows the state's colour.
-            EXPECT_EQ(QColor(image.pixel(20, image.height() / 2)), stateLook(s).background) << stateLook(s).word;
+            EXPECT_EQ(QColor(image.pixel(image.width() / 2, 7)), stateLook(s).background) << stateLook(s).word;
             for (const QImage& other : images)
                 EXPECT_NE(image, other) << stateLook(s).word << " looks like an earlier state";
             images << image;

@@ -197,6 +197,7 @@ void ConfigurationPage::showDisconnected()
     ui.sn->setEnabled(false);
     ui.boxIp->setEnabled(true);
     ui.telnetButton->setText(tr("Start Telnet"));
+    ui.telnetButton->setProperty(kCloseCaption, false);
     emit linkChanged(false);
 }
 
@@ -294,9 +295,12 @@ void ConfigurationPage::protectedToggle(QCheckBox* box, bool wanted)
 void ConfigurationPage::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        const QString telnet = ui.telnetButton->text();
         ui.retranslateUi(this);
-        ui.telnetButton->setText(telnet == tr("Start Telnet") || telnet.isEmpty() ? tr("Start Telnet") : telnet);
+        // Captions that follow the box's state rather than the form.
+        if (ui.telnetButton->property(kCloseCaption).toBool())
+            ui.telnetButton->setText(QCoreApplication::translate("Site", "Close Telnet"));
+        if (m_controller && m_controller->mtdUpgrading())
+            ui.updateMtdButton->setText(QString::fromUtf8(station_text::GetUpgradeInfo));
     }
     QWidget::changeEvent(event);
 }

@@ -24,6 +24,8 @@ public:
     explicit ConfigurationPage(app::AppContext& app, QWidget* parent = nullptr);
     ~ConfigurationPage() override;
     Ui::ConfigurationPage ui;
+    // Set on the telnet button while it offers to close the box's telnet service.
+    static constexpr const char* kCloseCaption = "closeCaption";
 
     StationController& controller() { return *m_controller; }
     SnMode snMode() const { return SnMode(ui.snMode->currentIndex()); }

@@ -51,6 +51,8 @@ public:
     void startAutoConnect();
     void stopAutoConnect();
     bool autoConnecting() const { return m_probe.running(); }
+    // The box accepted a partition upgrade: "Update MTD" now fetches its information.
+    bool mtdUpgrading() const { return m_mtdUpgrading; }
     AutoConnectProbe& probe() { return m_probe; }
     void setProbeTimes(ProbeTimes times) { m_probeTimes = times; }
     // Opens the upgrade information for the operator (default: the desktop's viewer).

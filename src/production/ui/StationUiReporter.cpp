@@ -26,9 +26,11 @@ void StationUiReporter::status(const Message&)
 void StationUiReporter::caption(Control control, const Message& text)
 {
     onPage([&] {
-        if (control == Control::TelnetButton)
+        if (control == Control::TelnetButton) {
             m_page.ui.telnetButton->setText(text.text());
-        else if (control == Control::ConnectButton)
+            // The page keeps the caption's meaning across a change of language.
+            m_page.ui.telnetButton->setProperty(ConfigurationPage::kCloseCaption, QByteArrayView(text.source) == "Close Telnet");
+        } else if (control == Control::ConnectButton)
             m_page.ui.connectButton->setText(text.text());
     });
 }

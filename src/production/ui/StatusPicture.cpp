@@ -130,12 +130,20 @@ void StatusPicture::paintEvent(QPaintEvent*)
     p.setBrush(look.background);
     p.drawRoundedRect(area, 12, 12);
 
-    const qreal margin = area.height() * 0.12;
+    const qreal margin = std::min(area.width(), area.height()) * 0.08;
     QRectF inner = area.adjusted(margin, margin, -margin, -margin);
     if (look.symbol != StateSymbol::None) {
-        const QRectF symbolBox(inner.left(), inner.top(), inner.height(), inner.height());
-        drawSymbol(p, look.symbol, symbolBox);
-        inner.setLeft(symbolBox.right() + margin);
+        if (inner.width() >= 1.8 * inner.height()) {
+            // Wide: the symbol left of the word.
+            const qreal side = std::min(inner.height(), inner.width() * 0.3);
+            drawSymbol(p, look.symbol, QRectF(inner.left(), inner.center().y() - side / 2, side, side));
+            inner.setLeft(inner.left() + side + margin);
+        } else {
+            // Tall or square: the symbol above the word.
+            const qreal side = std::min(inner.height() * 0.5, inner.width() * 0.6);
+            drawSymbol(p, look.symbol, QRectF(inner.center().x() - side / 2, inner.top(), side, side));
+            inner.setTop(inner.top() + side + margin / 2);
+        }
     }
 
     // The largest font that fits the word on one line.
