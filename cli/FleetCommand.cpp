@@ -6,6 +6,7 @@
 #include "FleetRunner.h"
 #include "MaintenanceCommands.h"
 #include "SessionOptions.h"
+#include "common/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <unistd.h>
@@ -219,9 +219,9 @@ int runFleet(CliContext& ctx)
             ctx.out << row << '\n';
     ctx.out.flush();
     if (!reportPath.isEmpty()) {
-        QSaveFile report(reportPath);
-        if (!report.open(QIODevice::WriteOnly) || report.write(fleetCsv(outcomes)) < 0 || !report.commit()) {
-            ctx.err << "fleet: cannot write the report " << reportPath << Qt::endl;
+        QString why;
+        if (!writeFileAtomically(reportPath, fleetCsv(outcomes), &why)) {
+            ctx.err << "fleet: cannot write the report " << reportPath << ": " << why << Qt::endl;
             return ExitFailed;
         }
     }

@@ -1,9 +1,9 @@
 #include "config/IniFile.h"
 
+#include "common/AtomicFile.h"
 #include "config/FieldTable.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace bw::config {
 namespace {
@@ -145,17 +145,7 @@ QByteArray IniFile::toBytes() const
 
 bool IniFile::save(const QString& path) const
 {
-    // Unbuffered: a short write (full disk) shows at once and the new file is dropped before it
-    // replaces the old one.
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const QByteArray bytes = toBytes();
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return writeFileAtomically(path, toBytes());
 }
 
 void IniFile::indexLine(LineAt line, const QByteArray& section, SectionSpan& span) const

@@ -1,5 +1,6 @@
 #include "production/RebootCheck.h"
 
+#include "common/AtomicFile.h"
 #include "common/Gbk.h"
 #include "config/ConfigStore.h"
 #include "production/LineScriptTexts.h"
@@ -10,7 +11,6 @@
 #include "site/Maintenance.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace bw::production {
 
@@ -58,8 +58,7 @@ bool identityKept(link::StbLink& link, Reporter& reporter, const RebootCheckBox&
 // The report file is replaced whole, emptied when there is nothing to report.
 bool writeReport(const QString& path, const QByteArray& entries)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(entries) == entries.size() && file.commit();
+    return writeFileAtomically(path, entries);
 }
 
 bool storedConfigKept(link::StbLink& link, LineScriptContext& ctx, const RebootCheckBox& box)

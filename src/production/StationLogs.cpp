@@ -1,10 +1,10 @@
 #include "production/StationLogs.h"
 
+#include "common/AtomicFile.h"
 #include "common/Gbk.h"
 #include "production/LogTexts.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <unistd.h>
@@ -146,9 +146,8 @@ std::optional<Message> StationLogs::AppendProcessResult(
     const QByteArray line = processLogLine({brand, now(), barcode, process, failed});
     // The note says where the line goes until it is in both files, so that a stop between the
     // two appends is found and mended by the next result instead of going unnoticed.
-    QSaveFile note(filePath(kPendingResult));
-    const bool noted = m_station.isOpen() && note.open(QIODevice::WriteOnly)
-        && note.write(m_station.fileName().toUtf8() + '\n' + line) > 0 && note.commit();
+    const bool noted
+        = m_station.isOpen() && writeFileAtomically(filePath(kPendingResult), m_station.fileName().toUtf8() + '\n' + line);
     auto done = [&](std::optional<Message> result) {
         if (noted)
             QFile::remove(filePath(kPendingResult));

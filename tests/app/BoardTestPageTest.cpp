@@ -214,30 +214,9 @@ TEST_F(BoardTestPageTest, PrepareRefusesWithoutFunctionsAndSitsInTheOverallTestT
 
 TEST_F(BoardTestPageTest, FormsAndCaptionsInChinese)
 {
-    for (const char* name : {"BoardTestPage.ui", "FunctionConfigDialog.ui"}) {
-        QFile f(QStringLiteral(BW_PRODUCTION_UI_DIR "/") + QLatin1String(name));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-        QXmlStreamReader xml(&f);
-        QByteArray context;
-        std::vector<QByteArray> sources;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (!xml.isStartElement())
-                continue;
-            if (xml.name() == QLatin1String("class") && context.isEmpty())
-                context = xml.readElementText().toUtf8();
-            else if (xml.name() == QLatin1String("string")
-                && xml.attributes().value(QLatin1String("notr")) != QLatin1String("true")) {
-                const QByteArray text = xml.readElementText().toUtf8();
-                if (!text.trimmed().isEmpty())
-                    sources.push_back(text);
-            }
-        }
-        std::vector<const char*> pointers;
-        for (const QByteArray& s : sources)
-            pointers.push_back(s.constData());
-        EXPECT_EQ(bwtest::untranslated(context.constData(), pointers), QStringList()) << name;
-    }
+    for (const char* name : {"BoardTestPage.ui", "FunctionConfigDialog.ui"})
+        EXPECT_EQ(bwtest::untranslatedFormTexts(QStringLiteral(BW_PRODUCTION_UI_DIR "/") + QLatin1String(name)), QStringList())
+            << name;
     auto page = makePage();
     switchTo(bw::Language::Chinese);
     EXPECT_EQ(page->ui.scanBarcodeLabel->text(), QStringLiteral("扫描条码"));

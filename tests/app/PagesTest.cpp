@@ -293,30 +293,8 @@ TEST_F(Pages, EveryFormTextHasItsChinese)
     const QDir forms(QStringLiteral(BW_SITE_UI_DIR));
     const QStringList files = forms.entryList({QStringLiteral("*.ui")});
     ASSERT_EQ(files.size(), 7);
-    for (const QString& name : files) {
-        QFile f(forms.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        QXmlStreamReader xml(&f);
-        QByteArray context;
-        std::vector<QByteArray> sources;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (!xml.isStartElement())
-                continue;
-            if (xml.name() == QLatin1String("class") && context.isEmpty())
-                context = xml.readElementText().toUtf8();
-            else if (xml.name() == QLatin1String("string")
-                && xml.attributes().value(QLatin1String("notr")) != QLatin1String("true")) {
-                const QByteArray text = xml.readElementText().toUtf8();
-                if (!text.trimmed().isEmpty())
-                    sources.push_back(text);
-            }
-        }
-        std::vector<const char*> pointers;
-        for (const QByteArray& s : sources)
-            pointers.push_back(s.constData());
-        EXPECT_EQ(bwtest::untranslated(context.constData(), pointers), QStringList()) << name.toStdString();
-    }
+    for (const QString& name : files)
+        EXPECT_EQ(bwtest::untranslatedFormTexts(forms.filePath(name)), QStringList()) << name.toStdString();
     EXPECT_EQ(bwtest::untranslated(kSiteContext, kCountries), QStringList());
     EXPECT_EQ(bwtest::untranslated(kSiteContext, kProvinces), QStringList());
     EXPECT_EQ(bwtest::untranslated(kSiteContext, kOperatorNames), QStringList());

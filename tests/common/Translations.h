@@ -3,7 +3,10 @@
 #include "common/Language.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
+#include <QXmlStreamReader>
+#include <vector>
 
 namespace bwtest {
 
@@ -24,6 +27,35 @@ template <typename Range> QStringList untranslated(const char* context, const Ra
             missing << english;
     }
     return missing;
+}
+
+// The texts of a Designer form (its class is the translation context) that lack their Chinese;
+// texts marked notr="true" are left out. A form that cannot be read comes back as its path.
+inline QStringList untranslatedFormTexts(const QString& uiPath)
+{
+    QFile f(uiPath);
+    if (!f.open(QIODevice::ReadOnly))
+        return {uiPath};
+    QXmlStreamReader xml(&f);
+    QByteArray context;
+    std::vector<QByteArray> sources;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("class") && context.isEmpty())
+            context = xml.readElementText().toUtf8();
+        else if (xml.name() == QLatin1String("string")
+            && xml.attributes().value(QLatin1String("notr")) != QLatin1String("true")) {
+            const QByteArray text = xml.readElementText().toUtf8();
+            if (!text.trimmed().isEmpty())
+                sources.push_back(text);
+        }
+    }
+    std::vector<const char*> pointers;
+    for (const QByteArray& s : sources)
+        pointers.push_back(s.constData());
+    return untranslated(context.constData(), pointers);
 }
 
 } // namespace bwtest

@@ -1,9 +1,9 @@
 #include "production/station/MtdUpgrade.h"
 
+#include "common/AtomicFile.h"
 #include "link/CommandCatalogue.h"
 #include "production/station/StationTexts.h"
 
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace bw::production {
@@ -78,12 +78,8 @@ MtdStep fetchUpgradeInfo(link::StbLink& link, const QString& path, QString* erro
         link.Close();
         return MtdStep::InfoReadFailed;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(info) != info.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
+    if (!writeFileAtomically(path, info, error))
         return MtdStep::FileFailed;
-    }
     return MtdStep::Done;
 }
 
