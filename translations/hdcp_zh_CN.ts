@@ -38,6 +38,10 @@
 </context>
 <context>
     <name>HdcpDialog</name>
+    <message>
+        <source>Key file</source>
+        <translation>密钥文件</translation>
+    </message>
     <message><source>Set HDCP</source><translation>设置HDCP</translation></message>
     <message><source>DataBase Config</source><translation>数据库配置</translation></message>
     <message><source>Engine</source><translation>数据库类型</translation></message>

@@ -1365,8 +1365,8 @@
         <translation>%1 小时</translation>
     </message>
     <message>
-        <source>Please enter an integer.</source>
-        <translation>请输入一个整数。</translation>
+        <source>%1: please enter an integer.</source>
+        <translation>%1：请输入一个整数。</translation>
     </message>
     <message>
         <source>Plain link</source>

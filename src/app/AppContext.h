@@ -5,6 +5,7 @@
 #include "app/Dialogs.h"
 #include "app/PasswordStore.h"
 #include "app/ToolSettings.h"
+#include "app/UserMemory.h"
 #include "common/Clock.h"
 #include "common/Language.h"
 #include "config/ConfigStore.h"
@@ -42,6 +43,8 @@ struct AppContext {
     Dialogs& dialogs;
     PasswordStore& passwords;
     ToolSettings settings;
+    // Geometry, last addresses and folders; the program stores them per user, tests in a file.
+    UserMemory memory;
     QString snLogPath;
     ToolMode toolMode = ToolMode::None;
     link::LinkContext linkContext;

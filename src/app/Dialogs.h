@@ -24,6 +24,17 @@ public:
     // A path for opening or saving a file, or an empty text when the user cancelled.
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // The same, starting in `folder` (empty: where the platform starts).
+    virtual QString openFileIn(const QString& folder, QWidget* parent, const QString& title, const QString& filter)
+    {
+        Q_UNUSED(folder);
+        return openFileName(parent, title, filter);
+    }
+    virtual QString saveFileIn(const QString& folder, QWidget* parent, const QString& title, const QString& filter)
+    {
+        Q_UNUSED(folder);
+        return saveFileName(parent, title, filter);
+    }
 };
 
 } // namespace bw::app

@@ -1,5 +1,6 @@
 #include "app/PasswordStore.h"
 
+#include "app/UserMemory.h"
 #include "common/Gbk.h"
 
 #include <QSettings>
@@ -9,19 +10,10 @@ namespace {
 
 const QString kValue = QStringLiteral("password");
 
-std::unique_ptr<QSettings> userSettings()
-{
-#ifdef Q_OS_WIN
-    return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Boxwright"), QSettings::NativeFormat);
-#else
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Boxwright"));
-#endif
-}
-
 } // namespace
 
 PasswordStore::PasswordStore()
-    : m_settings(userSettings())
+    : m_settings(openUserSettings())
 {
 }
 

@@ -2,16 +2,22 @@
 
 #include "app/AppContext.h"
 #include "app/AppTexts.h"
+#include "app/FileChoice.h"
+#include "app/HdcpMemory.h"
+#include "app/KeyboardRules.h"
+#include "app/Mnemonic.h"
 #include "app/NamedButton.h"
 #include "app/PasswordDialog.h"
 #include "app/ProductionSheet.h"
+#include "app/SecretField.h"
 #include "app/UpgradeController.h"
-#include "production/ui/StatusPicture.h"
+#include "app/WindowPlacement.h"
 #include "config/ImportExport.h"
 #include "hdcp/ui/HdcpDialog.h"
 #include "production/ui/BoardTestPage.h"
 #include "production/ui/ConfigurationPage.h"
 #include "production/ui/StationController.h"
+#include "production/ui/StatusPicture.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -48,8 +54,7 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     auto* upgradePicture = new production::ui::StatusPicture(this);
     upgradePicture->setObjectName(QStringLiteral("upgradePicture"));
     upgradePicture->setFixedSize(upgradePicture->minimumSizeHint());
-    m_upgrades = new UpgradeController(app, this, m_upgrade, m_upgradeFlash, m_cancelUpgrade, m_upgradeStatus,
-                                       upgradePicture);
+    m_upgrades = new UpgradeController(app, this, m_upgrade, m_upgradeFlash, m_cancelUpgrade, m_upgradeStatus, upgradePicture);
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_configLabel);
@@ -70,13 +75,14 @@ ProductionMainWindow::ProductionMainWindow(AppContext& app, QWidget* parent)
     m_sheet->setStationPage(1, m_configurationPage);
     m_configurationPage->setLoginCheck([this] { return login(); });
     m_sheet->setStationPage(0, new production::ui::BoardTestPage(app, [this] { return login(); }, m_sheet));
-    resize(900, 620);
 
     connect(m_login, &QPushButton::clicked, this, &ProductionMainWindow::login);
     connect(m_browse, &QPushButton::clicked, this, &ProductionMainWindow::browse);
     connect(m_setHdcp, &QPushButton::clicked, this, &ProductionMainWindow::setHdcp);
     connect(m_close, &QPushButton::clicked, this, &ProductionMainWindow::reject);
     relabel();
+    installKeyboardRules(*this);
+    rememberPlacement(*this, m_app.memory, objectName());
 }
 
 void ProductionMainWindow::showEvent(QShowEvent* event)
@@ -112,7 +118,8 @@ void ProductionMainWindow::browse()
     const int imported = config::ImportParameterIniForLine(
         m_app.store,
         [this]() -> std::optional<QString> {
-            const QString path = m_app.dialogs.openFileName(this, appText(text::browse), appText(text::parameterFiles));
+            const QString path
+                = chooseFileToOpen(m_app, file_purpose::lineConfig, this, appText(text::browse), appText(text::parameterFiles));
             return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
         },
         m_app.dialogs, hooks);
@@ -124,8 +131,16 @@ void ProductionMainWindow::setHdcp()
 {
     if (!login())
         return;
+    recallHdcpConnection(m_app);
     hdcp::HdcpDialog dialog(m_app.hdcp, m_app.dialogs, this);
+    dialog.setFileChooser([this](QWidget* parent) {
+        return chooseFileToOpen(m_app, file_purpose::hdcpKeys, parent, appText(text::setHdcp), QString());
+    });
+    if (auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("passwordEdit")))
+        maskSecret(*password);
+    installKeyboardRules(dialog);
     dialog.exec();
+    rememberHdcpConnection(m_app);
 }
 
 void ProductionMainWindow::reject()
@@ -158,6 +173,8 @@ void ProductionMainWindow::relabel()
     m_cancelUpgrade->setText(appText(text::cancel));
     m_setHdcp->setText(appText(text::setHdcp));
     m_login->setText(appText(text::login));
+    const ButtonKey keys[] = {{m_browse, 'B'}, {m_login, 'L'}, {m_setHdcp, 'H'}, {m_close, 'C'}};
+    markMnemonics(keys);
 }
 
 } // namespace bw::app

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QTabBar>
 
 namespace bw::app {
 
@@ -28,6 +29,18 @@ void ProductionSheet::setStationPage(int tab, QWidget* page)
     insertTab(tab, page, caption);
     delete m_notices[tab];
     m_notices[tab] = nullptr;
+}
+
+QSize ProductionSheet::sizeHint() const
+{
+    // A station needs room for its pages even while a tab only holds its notice.
+    return QTabWidget::sizeHint().expandedTo(QSize(qMax(tabBar()->sizeHint().width() + 4, 800), 560));
+}
+
+// A word-wrapped notice would otherwise shrink the window to one line of text.
+int ProductionSheet::heightForWidth(int width) const
+{
+    return qMax(QTabWidget::heightForWidth(width), sizeHint().height());
 }
 
 void ProductionSheet::changeEvent(QEvent* event)

@@ -15,6 +15,9 @@ public:
 
     // Puts a station page in place of a tab's notice (0: overall test, 1: additional features).
     void setStationPage(int tab, QWidget* page);
+    // The largest page beside the whole tab bar (no scroll arrows at the natural size).
+    QSize sizeHint() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     void changeEvent(QEvent* event) override;

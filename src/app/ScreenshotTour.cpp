@@ -5,6 +5,7 @@
 #include "app/ProductionMainWindow.h"
 #include "app/SiteMainWindow.h"
 #include "app/ToolChoiceDialog.h"
+#include "hdcp/ui/HdcpDialog.h"
 #include "production/ui/BoardTestScreenshots.h"
 #include "production/ui/StationScreenshots.h"
 #include "site/ui/ConnectPage.h"
@@ -103,8 +104,8 @@ int runScreenshotTour(const QString& directory, uint16_t port, const QString& pa
         shooter.shoot(&choice, QStringLiteral("toolchoice-") + suffix);
 
         choice.chooseSite();
+        // Each window as the user meets it: at its natural size, nothing resized here.
         SiteMainWindow* site = choice.siteWindow();
-        site->resize(1100, 760);
         site::ui::SiteController& controller = *site->sheet()->controller();
         if (!controller.state().sessionUp) {
             controller.connectStb();
@@ -133,6 +134,10 @@ int runScreenshotTour(const QString& directory, uint16_t port, const QString& pa
         password.showModifyView();
         shooter.shoot(&password, QStringLiteral("password-modify-") + suffix);
         password.hide();
+        hdcp::HdcpDialog hdcpDialog(app.hdcp, dialogs, production);
+        hdcpDialog.show();
+        shooter.shoot(&hdcpDialog, QStringLiteral("hdcp-") + suffix);
+        hdcpDialog.hide();
         production->hide();
     }
     app.link.Close();

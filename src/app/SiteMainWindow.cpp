@@ -2,15 +2,19 @@
 
 #include "app/AppContext.h"
 #include "app/AppTexts.h"
+#include "app/KeyboardRules.h"
+#include "app/Mnemonic.h"
 #include "app/OperationRunner.h"
+#include "app/WindowPlacement.h"
 #include "site/ui/ConnectPage.h"
-#include "site/ui/SiteSheet.h"
 #include "site/ui/SiteController.h"
+#include "site/ui/SiteSheet.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -25,6 +29,7 @@ SiteMainWindow::SiteMainWindow(AppContext& app, QWidget* parent)
     , m_sheet(new site::ui::SiteSheet(app, this))
     , m_exit(new QPushButton(this))
     , m_busy(new QProgressBar(this))
+    , m_statusLine(new QLabel(this))
 {
     setObjectName(QStringLiteral("SiteMainWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/app/boxwright.png")));
@@ -50,9 +55,13 @@ SiteMainWindow::SiteMainWindow(AppContext& app, QWidget* parent)
     m_busy->setTextVisible(false);
     m_busy->hide();
     connect(&m_sheet->controller()->runner(), &OperationRunner::busyChanged, this, &SiteMainWindow::setBusy);
+    m_statusLine->setObjectName(QStringLiteral("statusLine"));
+    m_statusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_statusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // long texts never widen the window
+    connect(m_sheet, &site::ui::SiteSheet::statusChanged, m_statusLine, &QLabel::setText);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_busy);
-    bottom->addStretch();
+    bottom->addWidget(m_statusLine, 1);
     bottom->addWidget(m_exit);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
@@ -60,6 +69,8 @@ SiteMainWindow::SiteMainWindow(AppContext& app, QWidget* parent)
     layout->addWidget(m_sheet, 1);
     layout->addLayout(bottom);
     relabel();
+    installKeyboardRules(*this);
+    rememberPlacement(*this, m_app.memory, objectName());
 }
 
 void SiteMainWindow::showEvent(QShowEvent* event)
@@ -131,6 +142,11 @@ void SiteMainWindow::relabel()
     m_chinese->setChecked(chinese);
     m_english->setChecked(!chinese);
     m_exit->setText(appText(text::exitButton));
+    const ButtonKey buttons[] = {{m_exit, 'X'}};
+    markMnemonics(buttons);
+    const ActionKey menus[] = {{m_aboutMenu->menuAction(), 'A'}, {m_about, 'A'}, {m_languageMenu->menuAction(), 'G'},
+        {m_chinese, 'C'}, {m_english, 'E'}};
+    markMnemonics(menus);
 }
 
 } // namespace bw::app

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -26,6 +27,8 @@ public:
     QAction* englishAction() const { return m_english; }
     QAction* aboutAction() const { return m_about; }
     QPushButton* exitButton() const { return m_exit; }
+    // The status line at the bottom: what the last operation is doing or did.
+    QLabel* statusLine() const { return m_statusLine; }
 
     // Title-bar close and Escape: asks first; yes closes the link and the window.
     void reject() override;
@@ -54,6 +57,7 @@ private:
     QAction* m_english;
     QPushButton* m_exit;
     QProgressBar* m_busy;
+    QLabel* m_statusLine;
 };
 
 } // namespace bw::app

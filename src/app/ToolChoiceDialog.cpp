@@ -2,7 +2,9 @@
 
 #include "app/AppContext.h"
 #include "app/AppTexts.h"
+#include "app/KeyboardRules.h"
 #include "app/LocaleLanguage.h"
+#include "app/Mnemonic.h"
 #include "app/NamedButton.h"
 #include "app/ProductionMainWindow.h"
 #include "app/SiteMainWindow.h"
@@ -37,6 +39,7 @@ ToolChoiceDialog::ToolChoiceDialog(AppContext& app, int localeId, QWidget* paren
     connect(m_productionButton, &QPushButton::clicked, this, &ToolChoiceDialog::chooseProduction);
     connect(m_chineseButton, &QPushButton::clicked, this, &ToolChoiceDialog::chooseChinese);
     connect(m_englishButton, &QPushButton::clicked, this, &ToolChoiceDialog::chooseEnglish);
+    installKeyboardRules(*this);
 
     m_site = std::make_unique<SiteMainWindow>(app);
     m_production = std::make_unique<ProductionMainWindow>(app);
@@ -97,6 +100,8 @@ void ToolChoiceDialog::relabel()
     m_englishButton->setText(QStringLiteral("English"));
     m_chineseButton->setEnabled(!chinese);
     m_englishButton->setEnabled(chinese);
+    const ButtonKey keys[] = {{m_siteButton, 'S'}, {m_productionButton, 'P'}, {m_chineseButton, 'C'}, {m_englishButton, 'E'}};
+    markMnemonics(keys);
 }
 
 } // namespace bw::app

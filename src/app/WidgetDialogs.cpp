@@ -15,13 +15,15 @@ int WidgetDialogs::show(const Message& message, const Caption& caption)
 
 namespace {
 
-// Parameter files: default extension "ini"; saving asks before replacing a file.
-QString chooseFile(QWidget* parent, const QString& title, const QString& filter, QFileDialog::AcceptMode mode)
+// Saving adds the extension "ini" to a bare name and asks before replacing a file.
+QString chooseFile(
+    QWidget* parent, const QString& title, const QString& filter, QFileDialog::AcceptMode mode, const QString& folder = {})
 {
-    QFileDialog dialog(parent, title, QString(), filter);
+    QFileDialog dialog(parent, title, folder, filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("ini"));
+    if (mode == QFileDialog::AcceptSave)
+        dialog.setDefaultSuffix(QStringLiteral("ini"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -37,6 +39,16 @@ QString WidgetDialogs::openFileName(QWidget* parent, const QString& title, const
 QString WidgetDialogs::saveFileName(QWidget* parent, const QString& title, const QString& filter)
 {
     return chooseFile(parent, title, filter, QFileDialog::AcceptSave);
+}
+
+QString WidgetDialogs::openFileIn(const QString& folder, QWidget* parent, const QString& title, const QString& filter)
+{
+    return chooseFile(parent, title, filter, QFileDialog::AcceptOpen, folder);
+}
+
+QString WidgetDialogs::saveFileIn(const QString& folder, QWidget* parent, const QString& title, const QString& filter)
+{
+    return chooseFile(parent, title, filter, QFileDialog::AcceptSave, folder);
 }
 
 } // namespace bw::app

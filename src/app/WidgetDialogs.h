@@ -16,6 +16,8 @@ public:
     int show(const Message& message, const Caption& caption) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& filter) override;
+    QString openFileIn(const QString& folder, QWidget* parent, const QString& title, const QString& filter) override;
+    QString saveFileIn(const QString& folder, QWidget* parent, const QString& title, const QString& filter) override;
 
 private:
     const LanguageSwitch& m_language;

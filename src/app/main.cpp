@@ -65,6 +65,7 @@ int main(int argc, char** argv)
     bw::app::PasswordStore passwords;
     bw::app::AppContext app(language, dialogs, passwords, QDir::currentPath());
     app.stbPort = uint16_t(stbPort);
+    app.memory.useUserStore();
     app.settings.read();
 
     bw::app::ToolChoiceDialog choice(app, bw::app::windowsLocaleId(QLocale::system()));

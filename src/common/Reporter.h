@@ -57,6 +57,8 @@ public:
     virtual void enable(Control control, bool on) = 0;
     // A result label; `text` is shown as given (already in the current language).
     virtual void label(Label which, const QString& text) = 0;
+    // A result label in the user's language; a GUI shows it again after a language change.
+    virtual void labelText(Label which, const Message& text) { label(which, text.text()); }
     // Empties an input field and puts the focus on it.
     virtual void clearAndFocus(Control control) = 0;
     virtual void refresh(Refresh what) = 0;

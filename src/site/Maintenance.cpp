@@ -246,8 +246,10 @@ std::optional<SelfCheckRecord> Maintenance::selfCheck(int stbKind)
     m_reporter.label(Label::Usb1, usbText(record.usb1));
     m_reporter.label(Label::Usb2, usbText(record.usb2));
     m_reporter.label(Label::SmartCard, smartCardText(record.smartCard));
-    m_reporter.label(Label::UsbCount,
-        record.usbCount == -1 ? siteMessage(t::UsbCheckError, Icon::Error).text() : QString::number(record.usbCount));
+    if (record.usbCount == -1)
+        m_reporter.labelText(Label::UsbCount, siteMessage(t::UsbCheckError, Icon::Error));
+    else
+        m_reporter.label(Label::UsbCount, QString::number(record.usbCount));
     return record;
 }
 

@@ -16,11 +16,6 @@ Message sessionMessage(const char* text, Icon icon = Icon::Error)
     return Message {t::kContext, text, icon, {}};
 }
 
-QString translated(const char* text)
-{
-    return sessionMessage(text).text();
-}
-
 } // namespace
 
 const char* sessionStatusText(const SessionState& state)
@@ -166,19 +161,19 @@ void SiteSession::queryType(Language language)
     }
     if (type.failure == StepFailure::Header) {
         fail(t::TypeHeaderFailed);
-        m_reporter.label(Label::StbType, translated(t::TypeHeaderLabel));
+        m_reporter.labelText(Label::StbType, sessionMessage(t::TypeHeaderLabel));
         down();
         return;
     }
     if (type.failure == StepFailure::Receive) {
         fail(t::TypeReceiveFailed);
-        m_reporter.label(Label::StbType, translated(t::TypeReceiveLabel));
+        m_reporter.labelText(Label::StbType, sessionMessage(t::TypeReceiveLabel));
         down();
         return;
     }
     if (type.empty) {
         m_reporter.show(sessionMessage(t::TypeEmpty));
-        m_reporter.label(Label::StbType, translated(t::TypeEmptyLabel));
+        m_reporter.labelText(Label::StbType, sessionMessage(t::TypeEmptyLabel));
         if (language == Language::Chinese) {
             m_link.Close();
             down();
@@ -186,7 +181,7 @@ void SiteSession::queryType(Language language)
         return;
     }
     m_state.setStbTypeString(type.text);
-    m_reporter.label(Label::StbType, Message {t::kContext, t::TypeIs, Icon::Information, {fromGbk(type.text)}}.text());
+    m_reporter.labelText(Label::StbType, Message {t::kContext, t::TypeIs, Icon::Information, {fromGbk(type.text)}});
     m_state.sessionUp = 1;
     m_state.configAllowed = true;
 }

@@ -3,6 +3,7 @@
 // windows: messages are recorded with their captions instead of shown, questions and file
 // choices are answered from the script.
 #include "app/AppContext.h"
+#include "app/Mnemonic.h"
 #include "common/TempDir.h"
 
 #include <QApplication>
@@ -14,6 +15,12 @@
 #include <memory>
 
 namespace bwtest {
+
+// A caption as the user reads it, without its keyboard mnemonic.
+inline QString shown(const QString& text)
+{
+    return bw::app::withoutMnemonic(text);
+}
 
 struct ShownMessage {
     bw::Message message;
@@ -42,6 +49,16 @@ public:
     {
         return files.isEmpty() ? QString() : files.dequeue();
     }
+    QString openFileIn(const QString& folder, QWidget* parent, const QString& title, const QString& filter) override
+    {
+        folders << folder;
+        return openFileName(parent, title, filter);
+    }
+    QString saveFileIn(const QString& folder, QWidget* parent, const QString& title, const QString& filter) override
+    {
+        folders << folder;
+        return saveFileName(parent, title, filter);
+    }
 
     QStringList sources() const
     {
@@ -53,6 +70,7 @@ public:
 
     QList<ShownMessage> shown;
     QQueue<QString> files;
+    QStringList folders; // where each file dialog would have started
     int answer = 1;
 
 private:

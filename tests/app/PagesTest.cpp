@@ -3,13 +3,13 @@
 // every page form.
 #include "GuiFixture.h"
 #include "common/Translations.h"
-#include "site/ui/DrmPage.h"
 #include "site/ui/BasicPage.h"
 #include "site/ui/CharacterPage.h"
-#include "site/ui/WlanPage.h"
-#include "site/ui/VlanPage.h"
+#include "site/ui/DrmPage.h"
 #include "site/ui/SiteSheet.h"
 #include "site/ui/SiteUiTexts.h"
+#include "site/ui/VlanPage.h"
+#include "site/ui/WlanPage.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -264,7 +264,7 @@ TEST_F(Pages, NumberFieldThatDoesNotParseStopsTheCollect)
     sheet.vlanPage()->ui.VLANID_Appup->setText(QStringLiteral("12a"));
     EXPECT_FALSE(sheet.collectAll());
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Please enter an integer."));
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Appup VLAN ID: please enter an integer."));
 }
 
 TEST_F(Pages, DrmProviderSwitchesTheLayoutAndKeepsTheCommonBlock)

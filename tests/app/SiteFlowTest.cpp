@@ -5,13 +5,13 @@
 #include "config/ConfigTexts.h"
 #include "site/SessionTexts.h"
 #include "site/SiteTexts.h"
-#include "site/ui/DrmPage.h"
 #include "site/ui/BasicPage.h"
 #include "site/ui/CharacterPage.h"
-#include "site/ui/ImsPage.h"
-#include "site/ui/WlanPage.h"
-#include "site/ui/VlanPage.h"
 #include "site/ui/ConnectPage.h"
+#include "site/ui/DrmPage.h"
+#include "site/ui/ImsPage.h"
+#include "site/ui/VlanPage.h"
+#include "site/ui/WlanPage.h"
 
 #include <QJsonDocument>
 
@@ -146,7 +146,7 @@ TEST_F(SiteFlow, WrongPasswordKeepsTheLinkAndSendSendsOnlyThePassword)
     ASSERT_TRUE(controller().connectStb());
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(dialogs.sources(), QStringList {QLatin1String(st::PasswordWrong)});
-    EXPECT_EQ(connectPage()->ui.connectButton->text(), QStringLiteral("Send"));
+    EXPECT_EQ(bwtest::shown(connectPage()->ui.connectButton->text()), QStringLiteral("Send"));
     EXPECT_FALSE(connectPage()->ui.ipv4Address->isEnabled());
     EXPECT_TRUE(connectPage()->ui.systemPassword->text().isEmpty());
 
@@ -155,7 +155,7 @@ TEST_F(SiteFlow, WrongPasswordKeepsTheLinkAndSendSendsOnlyThePassword)
     ASSERT_TRUE(waitIdle());
     EXPECT_TRUE(controller().state().sessionUp);
     EXPECT_EQ(sim->connectionsAccepted(), 1);
-    EXPECT_EQ(connectPage()->ui.connectButton->text(), QStringLiteral("Connect STB"));
+    EXPECT_EQ(bwtest::shown(connectPage()->ui.connectButton->text()), QStringLiteral("Connect STB"));
     EXPECT_TRUE(connectPage()->ui.disconnectButton->isEnabled());
 
     ASSERT_TRUE(controller().disconnectStb());
@@ -203,7 +203,7 @@ TEST_F(SiteFlow, LanguageSwitchRelabelsPagesStatusAndMessages)
     settle();
     EXPECT_EQ(connectPage()->ui.statusLabel->text(), QCoreApplication::translate(st::kContext, st::KeepConnect));
     EXPECT_NE(connectPage()->ui.statusLabel->text(), QLatin1String(st::KeepConnect));
-    EXPECT_EQ(connectPage()->ui.connectButton->text(), QString::fromUtf8("连接机顶盒"));
+    EXPECT_EQ(bwtest::shown(connectPage()->ui.connectButton->text()), QString::fromUtf8("连接机顶盒"));
     EXPECT_EQ(sheet().basicPage()->ui.MacAddrLabel->text(), QString::fromUtf8("MAC 地址"));
     EXPECT_EQ(sheet().characterPage()->ui.country->itemText(1), QString::fromUtf8("中国"));
     EXPECT_EQ(sheet().characterPage()->ui.Language->itemText(2), QString::fromUtf8("英语"));
@@ -248,15 +248,15 @@ TEST_F(SiteFlow, TelnetAndRpcapCaptionsCarryTheNextAction)
     auto& ui = connectPage()->ui;
     ASSERT_TRUE(controller().telnet());
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(ui.telnetButton->text(), QStringLiteral("Close Telnet"));
+    EXPECT_EQ(bwtest::shown(ui.telnetButton->text()), QStringLiteral("Close Telnet"));
     EXPECT_EQ(dialogs.sources().last(), QLatin1String(wt::TelnetStarted));
     ASSERT_TRUE(controller().telnet());
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(ui.telnetButton->text(), QStringLiteral("Start Telnet"));
+    EXPECT_EQ(bwtest::shown(ui.telnetButton->text()), QStringLiteral("Start Telnet"));
     EXPECT_EQ(dialogs.sources().last(), QLatin1String(wt::TelnetClosed));
     ASSERT_TRUE(controller().rpcap());
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(ui.rpcapButton->text(), QStringLiteral("Close RPCAP"));
+    EXPECT_EQ(bwtest::shown(ui.rpcapButton->text()), QStringLiteral("Close RPCAP"));
     EXPECT_EQ(dialogs.sources().last(), QLatin1String(wt::RpcapOpened));
 }
 

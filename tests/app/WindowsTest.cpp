@@ -2,9 +2,9 @@
 // check marks, close prompts and what they store.
 #include "GuiFixture.h"
 #include "app/AppTexts.h"
-#include "app/ProductionSheet.h"
 #include "app/PasswordDialog.h"
 #include "app/ProductionMainWindow.h"
+#include "app/ProductionSheet.h"
 #include "app/SiteMainWindow.h"
 #include "app/ToolChoiceDialog.h"
 #include "hdcp/ui/HdcpDialog.h"
@@ -40,9 +40,9 @@ TEST_F(Windows, ToolChoiceStartsInTheLocaleLanguageAndSwitches)
     settle();
     EXPECT_EQ(language.current(), Language::Chinese);
     EXPECT_EQ(zh.windowTitle(), QString::fromUtf8("KELDA 机顶盒配置工具 v7.3.6"));
-    EXPECT_EQ(button(zh, "siteButton")->text(), QString::fromUtf8("现场配置工具"));
-    EXPECT_EQ(button(zh, "productionButton")->text(), QString::fromUtf8("生产配置工具"));
-    EXPECT_EQ(button(zh, "chineseButton")->text(), QString::fromUtf8("中文版"));
+    EXPECT_EQ(bwtest::shown(button(zh, "siteButton")->text()), QString::fromUtf8("现场配置工具"));
+    EXPECT_EQ(bwtest::shown(button(zh, "productionButton")->text()), QString::fromUtf8("生产配置工具"));
+    EXPECT_EQ(bwtest::shown(button(zh, "chineseButton")->text()), QString::fromUtf8("中文版"));
     EXPECT_FALSE(button(zh, "chineseButton")->isEnabled());
     EXPECT_TRUE(button(zh, "englishButton")->isEnabled());
 
@@ -50,8 +50,8 @@ TEST_F(Windows, ToolChoiceStartsInTheLocaleLanguageAndSwitches)
     settle();
     EXPECT_EQ(language.current(), Language::English);
     EXPECT_EQ(zh.windowTitle(), QStringLiteral("KELDA STB Configuration Tool v7.3.6"));
-    EXPECT_EQ(button(zh, "siteButton")->text(), QStringLiteral("Site Configuration Tool"));
-    EXPECT_EQ(button(zh, "chineseButton")->text(), QStringLiteral("Chinese"));
+    EXPECT_EQ(bwtest::shown(button(zh, "siteButton")->text()), QStringLiteral("Site Configuration Tool"));
+    EXPECT_EQ(bwtest::shown(button(zh, "chineseButton")->text()), QStringLiteral("Chinese"));
     EXPECT_TRUE(button(zh, "chineseButton")->isEnabled());
     EXPECT_FALSE(button(zh, "englishButton")->isEnabled());
 }
@@ -62,7 +62,7 @@ TEST_F(Windows, EnglishLocaleStartsInEnglish)
     ToolChoiceDialog en(*app, 1033);
     settle();
     EXPECT_EQ(language.current(), Language::English);
-    EXPECT_EQ(button(en, "productionButton")->text(), QStringLiteral("Production Configuration Tool"));
+    EXPECT_EQ(bwtest::shown(button(en, "productionButton")->text()), QStringLiteral("Production Configuration Tool"));
 }
 
 TEST_F(Windows, ClosingTheToolChoiceEmptiesCfgFile)
@@ -119,8 +119,8 @@ TEST_F(Windows, SiteWindowFollowsTheLanguageMenu)
     EXPECT_EQ(site.windowTitle(), QString::fromUtf8("机顶盒现场配置工具 v7.3.6"));
     EXPECT_TRUE(site.chineseAction()->isChecked());
     EXPECT_FALSE(site.englishAction()->isChecked());
-    EXPECT_EQ(site.chineseAction()->text(), QString::fromUtf8("中文"));
-    EXPECT_EQ(site.aboutAction()->text(), QString::fromUtf8("关于现场配置工具"));
+    EXPECT_EQ(bwtest::shown(site.chineseAction()->text()), QString::fromUtf8("中文"));
+    EXPECT_EQ(bwtest::shown(site.aboutAction()->text()), QString::fromUtf8("关于现场配置工具"));
     EXPECT_EQ(tabs(site.sheet()),
         (QStringList {QString::fromUtf8("  连接和自检  "), QString::fromUtf8("  基本配置信息  "),
             QString::fromUtf8("  特征配置信息  "), QString::fromUtf8("  WLAN 和 网管配置信息  "),
@@ -161,13 +161,13 @@ TEST_F(Windows, ProductionShellLabelsAndTabs)
     EXPECT_TRUE(pro.sheet()->findChildren<QLabel*>(QStringLiteral("stationPagesMissing")).isEmpty());
     QStringList buttons;
     for (const char* name : {"browseButton", "closeButton", "upgradeButton", "setHdcpButton", "loginButton"})
-        buttons << button(pro, name)->text();
+        buttons << bwtest::shown(button(pro, name)->text());
     EXPECT_EQ(buttons,
         (QStringList {QStringLiteral("Browse"), QStringLiteral("Close"), QStringLiteral("Upgrade"), QStringLiteral("Set HDCP"),
             QStringLiteral("Login")}));
     switchTo(Language::Chinese);
     EXPECT_EQ(tabs(pro.sheet()), (QStringList {QString::fromUtf8("  整机测试  "), QString::fromUtf8("  附加功能  ")}));
-    EXPECT_EQ(button(pro, "browseButton")->text(), QString::fromUtf8("浏览"));
+    EXPECT_EQ(bwtest::shown(button(pro, "browseButton")->text()), QString::fromUtf8("浏览"));
 }
 
 TEST_F(Windows, ProductionLoginAndClosePromptStoresCfgFile)

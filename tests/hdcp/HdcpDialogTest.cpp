@@ -216,8 +216,10 @@ TEST_F(HdcpDialogTest, EveryCaptionFollowsTheLanguage)
     QCoreApplication::processEvents(); // the application posts LanguageChange to its windows
     const QStringList chinese = captions();
     ASSERT_EQ(chinese.size(), english.size());
-    for (int i = 0; i < english.size(); ++i)
-        EXPECT_NE(chinese[i], english[i]) << "no Chinese for " << english[i].toStdString();
+    for (int i = 0; i < english.size(); ++i) {
+        if (!english[i].isEmpty()) // the driver's reason stays empty until a connect fails
+            EXPECT_NE(chinese[i], english[i]) << "no Chinese for " << english[i].toStdString();
+    }
     EXPECT_TRUE(chinese.contains(QStringLiteral("连接数据库")));
     language.set(bw::Language::English);
     QCoreApplication::processEvents();

@@ -329,7 +329,7 @@ TEST_F(PageTest, LineConfigEditsTheLineConfigurationBehindTheLogin)
     EXPECT_EQ(basic.integer("EncryptionMethod"), 4);
     EXPECT_EQ(basic.text("EncryptionKey"), keyBefore);
     EXPECT_EQ(app->store.live.videoPhone.integer("CallRate"), 512);
-    EXPECT_EQ(dialogs.sources(), QStringList {QStringLiteral("Please enter an integer.")});
+    EXPECT_EQ(dialogs.sources(), QStringList {QStringLiteral("%1: please enter an integer.")}); // names the field
 }
 
 TEST_F(PageTest, EveryFormTextHasItsChineseText)

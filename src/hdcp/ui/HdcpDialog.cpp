@@ -141,9 +141,12 @@ void HdcpDialog::connectDb()
     // A test connection only (it also creates KeyTable when missing); every later operation
     // opens its own.
     KeyStore probe(settings);
+    m_ui->failureReasonLabel->clear();
     if (!probe.open()) {
         if (!probe.failureDetail().isEmpty())
             qWarning("HDCP key table: %s", qPrintable(probe.failureDetail()));
+        // The driver's own reason stays in the dialog, where the fields can be corrected.
+        m_ui->failureReasonLabel->setText(probe.failureDetail());
         m_sink.show(probe.failure());
         return;
     }

@@ -1,11 +1,13 @@
 #include "site/ui/BasicPage.h"
 
 #include "app/AppContext.h"
+#include "app/Mnemonic.h"
 #include "common/Gbk.h"
 #include "site/ui/CompareDialog.h"
 #include "site/ui/TimeZones.h"
 
 #include <QEvent>
+#include <QSignalBlocker>
 
 namespace bw::site::ui {
 namespace {
@@ -48,8 +50,7 @@ BasicPage::BasicPage(app::AppContext& app, QWidget* parent)
 {
     ui.setupUi(this);
     ui.netTypeDhcpPlus->hide(); // "DHCP+" exists on the STB but is not offered
-    for (const char* zone : kTimeZones)
-        ui.TimeZone->addItem(QString::fromLatin1(zone));
+    fillTimeZones();
     connect(ui.readButton, &QPushButton::clicked, this, &BasicPage::readRequested);
     connect(ui.writeButton, &QPushButton::clicked, this, &BasicPage::writeRequested);
     connect(ui.loadButton, &QPushButton::clicked, this, &BasicPage::loadRequested);
@@ -64,6 +65,13 @@ BasicPage::BasicPage(app::AppContext& app, QWidget* parent)
     ui.writeButton->installEventFilter(this);
     connect(compareButton, &QPushButton::clicked, this, &BasicPage::compareRequested);
     retranslateCompare(compareButton);
+    markMnemonics();
+}
+
+void BasicPage::markMnemonics()
+{
+    const app::ButtonKey keys[] = {{ui.readButton, 'R'}, {ui.writeButton, 'W'}, {ui.loadButton, 'L'}, {ui.exportButton, 'E'}};
+    app::markMnemonics(keys);
 }
 
 bool BasicPage::eventFilter(QObject* watched, QEvent* event)
@@ -105,7 +113,20 @@ void BasicPage::setConfigEnabled(bool on)
 void BasicPage::retranslate()
 {
     ui.retranslateUi(this);
+    markMnemonics();
+    fillTimeZones();
     retranslateCompare(compareButton);
+}
+
+// The zone names in the current language; the chosen zone stays chosen.
+void BasicPage::fillTimeZones()
+{
+    const QSignalBlocker block(ui.TimeZone);
+    const int chosen = ui.TimeZone->currentIndex();
+    ui.TimeZone->clear();
+    for (const char* zone : kTimeZones)
+        ui.TimeZone->addItem(QCoreApplication::translate(kTimeZoneContext, zone));
+    ui.TimeZone->setCurrentIndex(chosen);
 }
 
 } // namespace bw::site::ui

@@ -29,6 +29,10 @@ protected:
     void collectRules() override;
     void retranslate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void markMnemonics();
+    void fillTimeZones();
 };
 
 } // namespace bw::site::ui

@@ -28,7 +28,7 @@ const Binding kRows[] = {
     {"Language", K::Basic, "Language", Conv::Index},
     {"TVStandard", K::Basic, "TVStandard", Conv::ValueList, kTvStandards, 1},
     {"aspectratio", K::Basic, "aspectratio", Conv::Index},
-    {"RtrTime", K::Basic, "RtrTime", Conv::ValueList, kConnectNums, 1},
+    {"RtrTime", K::Basic, "RtrTime", Conv::ValueList, kConnectNums, 1, false, {}, true},
     {"KeyControlTime", K::Basic, "KeyControlTime", Conv::Index},
     {"VendorID", K::Basic, "VendorID", Conv::Index},
     {"DuplexMode", K::Basic, "DuplexMode", Conv::Index},

@@ -24,9 +24,14 @@ public:
     void chooseFamily(int family);
     int family() const { return ui.ipv6Radio->isChecked() ? 1 : 0; }
     QString address() const;
-    // Connected look: inputs locked, maintenance and disconnect enabled; else the reverse.
+    // Connected look: inputs and "Connect STB" locked, maintenance and disconnect enabled;
+    // else the reverse.
     void setConnectedLook(bool connected);
     void clearResults();
+    // Puts the Alt keys into the buttons' current captions (after every relabel).
+    void markMnemonics();
+    // The address the user connected to, remembered for the next run (per family).
+    void rememberAddress();
 
 signals:
     void connectRequested();

@@ -1,6 +1,8 @@
 #include "site/ui/FieldBinding.h"
 
 #include "common/Gbk.h"
+#include "config/FieldTable.h"
+#include "config/RecordTables.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -60,7 +62,17 @@ void showRow(QWidget& page, const Binding& row, config::Record& record)
     case Conv::Index:
     case Conv::ValueList: {
         auto* box = control<QComboBox>(page, row);
-        box->setCurrentIndex(entryOfValue(row, record.integer(row.key), box->count()));
+        const int64_t value = record.integer(row.key);
+        int index = entryOfValue(row, value, box->count());
+        if (row.keepUnknown) {
+            while (box->count() > int(row.values.size()))
+                box->removeItem(box->count() - 1);
+            if (index < 0) {
+                box->addItem(QString::number(value), QVariant::fromValue<qlonglong>(value));
+                index = box->count() - 1;
+            }
+        }
+        box->setCurrentIndex(index);
         break;
     }
     case Conv::TextList: {
@@ -106,7 +118,12 @@ bool collectRow(QWidget& page, const Binding& row, config::Record& record)
         break;
     }
     case Conv::Index:
-    case Conv::ValueList: record.setInteger(row.key, valueOfEntry(row, control<QComboBox>(page, row)->currentIndex())); break;
+    case Conv::ValueList: {
+        const auto* box = control<QComboBox>(page, row);
+        const QVariant own = box->currentData();
+        record.setInteger(row.key, row.keepUnknown && own.isValid() ? own.toLongLong() : valueOfEntry(row, box->currentIndex()));
+        break;
+    }
     case Conv::TextList: {
         const int index = control<QComboBox>(page, row)->currentIndex();
         if (index > 0 && index < int(row.texts.size())) {
@@ -135,7 +152,34 @@ bool collectRow(QWidget& page, const Binding& row, config::Record& record)
     return true;
 }
 
+// Digits of the largest value a field holds (a sign included); unknown fields get ten.
+int digitsOf(const Binding& row)
+{
+    const config::Field* field = config::findField(config::recordTable(row.record), row.key);
+    switch (field ? field->type : config::FieldType::Reserved) {
+    case config::FieldType::U8: return 3;
+    case config::FieldType::U16: return 5;
+    case config::FieldType::I32: return 11;
+    default: return 10;
+    }
+}
+
 } // namespace
+
+void fitNumberFields(QWidget& page, std::span<const Binding> rows)
+{
+    for (const Binding& row : rows) {
+        if (row.conv != Conv::Number)
+            continue;
+        auto* edit = control<QLineEdit>(page, row);
+        const int digits = edit->maxLength() < 100 ? edit->maxLength() : digitsOf(row);
+        const QFontMetrics metrics = edit->fontMetrics();
+        // Room for one more digit than needed, the frame and the text margins.
+        const int width = metrics.horizontalAdvance(QString(digits + 1, u'0')) + 16;
+        edit->setMaximumWidth(width);
+        edit->setMinimumWidth(width);
+    }
+}
 
 config::Record& boundRecord(config::ConfigStore& store, config::RecordKind kind)
 {

@@ -31,10 +31,16 @@ struct Binding {
     int none = 0; // stored when no entry is chosen (Index, ValueList)
     bool firstWhenUnknown = false; // show an unknown value as the first entry, not as none
     std::span<const char* const> texts {};
+    // ValueList: a stored value the list lacks is shown as an entry of its own (its number) and
+    // stored back unchanged, instead of showing nothing chosen.
+    bool keepUnknown = false;
 };
 
 // The record a row reads and writes.
 config::Record& boundRecord(config::ConfigStore& store, config::RecordKind kind);
+
+// Number fields as wide as the largest value of their record field (and no wider).
+void fitNumberFields(QWidget& page, std::span<const Binding> rows);
 
 // Store -> controls.
 void showBindings(QWidget& page, std::span<const Binding> rows, config::ConfigStore& store);

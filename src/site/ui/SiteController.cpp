@@ -2,6 +2,8 @@
 
 #include "app/AppContext.h"
 #include "app/AppTexts.h"
+#include "app/FileChoice.h"
+#include "app/Mnemonic.h"
 #include "config/ImportExport.h"
 #include "config/Validation.h"
 #include "site/SessionTexts.h"
@@ -93,7 +95,12 @@ bool SiteController::connectStb()
     if (input.ipv4.isEmpty())
         input.ipv4 = QStringLiteral("0.0.0.0"); // the empty address control
     const Language language = m_app.language.current();
-    return m_runner.start([this, input, language] { m_session.connect(input, language); }, [this] { showLinkMode(); });
+    return m_runner.start([this, input, language] { m_session.connect(input, language); },
+        [this] {
+            showLinkMode();
+            if (m_state.sessionUp)
+                m_sheet.connectPage()->rememberAddress();
+        });
 }
 
 bool SiteController::disconnectStb()
@@ -112,16 +119,19 @@ bool SiteController::readConfig()
 
 bool SiteController::writeConfig()
 {
-    return m_runner.start([this] {
-        WriteHooks hooks;
-        hooks.collectFromPage = [this] {
-            bool ok = false;
-            app::runOnThreadOf(&m_sheet, [&] { ok = m_sheet.collectAll(); });
-            return ok;
-        };
-        hooks.checkBasicRecord = [this](const config::Record& basic) { return config::CheckColourKey(basic, m_reporter) == 0; };
-        m_lastWrite = m_writer.WriteStbConfiguration(hooks);
-    });
+    return m_runner.start(
+        [this] {
+            WriteHooks hooks;
+            hooks.collectFromPage = [this] {
+                bool ok = false;
+                app::runOnThreadOf(&m_sheet, [&] { ok = m_sheet.collectAll(); });
+                return ok;
+            };
+            hooks.checkBasicRecord
+                = [this](const config::Record& basic) { return config::CheckColourKey(basic, m_reporter) == 0; };
+            m_lastWrite = m_writer.WriteStbConfiguration(hooks);
+        },
+        [this] { m_sheet.focusRefusedField(); });
 }
 
 bool SiteController::loadConfig()
@@ -129,23 +139,30 @@ bool SiteController::loadConfig()
     if (busy())
         return false;
     // The import clears the records and reports a cancelled choice itself.
-    const QString chosen = m_app.dialogs.openFileName(
-        &m_sheet, m_sheet.basicPage()->ui.loadButton->text(), app::appText(app::text::parameterFiles));
+    const QString chosen = app::chooseFileToOpen(m_app, app::file_purpose::loadConfig, &m_sheet,
+        app::withoutMnemonic(m_sheet.basicPage()->ui.loadButton->text()), app::appText(app::text::parameterFiles));
     const std::optional<QString> path = chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
-    return m_runner.start([this, path] {
+    // Without a session the file is loaded for review and export only: the STB's capabilities
+    // are unknown, so nothing may be written until it is read, or loaded again, in a session.
+    const bool online = m_state.sessionUp;
+    return m_runner.start([this, path, online] {
         config::SiteImportHooks hooks;
-        if (m_state.sessionUp)
+        if (online)
             hooks.readCapabilities = [this] { return m_reader.importProbe() == 0; };
-        hooks.setWriteEnabled
-            = [this](bool on) { app::runOnThreadOf(&m_sheet, [&] { m_sheet.basicPage()->ui.writeButton->setEnabled(on); }); };
+        hooks.setWriteEnabled = [this, online](bool on) {
+            app::runOnThreadOf(&m_sheet, [&] { m_sheet.basicPage()->ui.writeButton->setEnabled(on && online); });
+        };
         hooks.showRecords = [this] {
             app::runOnThreadOf(&m_sheet, [&] {
                 m_sheet.showAll();
                 m_sheet.setConfigEnabled(true);
             });
         };
-        config::ImportParameterIni(
-            m_app.store, [path] { return path; }, m_reporter, hooks);
+        if (config::ImportParameterIni(
+                m_app.store, [path] { return path; }, m_reporter, hooks)
+                == 0
+            && !online)
+            m_reporter.status(Message {kSiteContext, msg::loadedOffline, Icon::Information, {}});
     });
 }
 
@@ -156,8 +173,8 @@ bool SiteController::exportConfig()
     config::ExportParameterIni(
         m_app.store,
         [this]() -> std::optional<QString> {
-            const QString path = m_app.dialogs.saveFileName(
-                &m_sheet, m_sheet.basicPage()->ui.exportButton->text(), app::appText(app::text::parameterFiles));
+            const QString path = app::chooseFileToSave(m_app, app::file_purpose::exportConfig, &m_sheet,
+                app::withoutMnemonic(m_sheet.basicPage()->ui.exportButton->text()), app::appText(app::text::parameterFiles));
             return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
         },
         m_app.dialogs);
@@ -190,7 +207,11 @@ bool SiteController::selectorRead(std::function<bool(ConfigReader&)> read)
 {
     if (busy() || !m_sheet.collectAll())
         return false;
-    return m_runner.start([this, read = std::move(read)] { read(m_reader); }, [this] { m_sheet.showAll(); });
+    return m_runner.start([this, read = std::move(read)] { read(m_reader); },
+        [this] {
+            m_sheet.showAll();
+            m_sheet.focusRefusedField();
+        });
 }
 
 bool SiteController::readIpv6(int ipVersion)

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/OperationRunner.h"
+#include "site/SessionTexts.h"
 #include "site/ui/BasicPage.h"
 #include "site/ui/ConnectPage.h"
 #include "site/ui/SiteSheet.h"
@@ -26,9 +27,16 @@ int SiteReporter::show(const Message& message)
     return answer;
 }
 
+// Every status goes to the window's status line, where the user looks; the connect page's
+// "ConnectState:" shows the session's own states only.
 void SiteReporter::status(const Message& text)
 {
-    onGui([&] { m_sheet.connectPage()->ui.statusLabel->setText(text.text()); });
+    onGui([&] {
+        m_status = text;
+        if (qstrcmp(text.context, session_text::kContext) == 0)
+            m_sheet.connectPage()->ui.statusLabel->setText(text.text());
+        m_sheet.showStatus(text.text());
+    });
 }
 
 void SiteReporter::caption(Control control, const Message& text)
@@ -42,6 +50,7 @@ void SiteReporter::caption(Control control, const Message& text)
         case Control::RpcapButton: ui.rpcapButton->setText(text.text()); break;
         default: break;
         }
+        m_sheet.connectPage()->markMnemonics();
     });
 }
 
@@ -49,6 +58,10 @@ void SiteReporter::recaption()
 {
     for (auto it = m_captions.cbegin(); it != m_captions.cend(); ++it)
         caption(Control(it.key()), it.value());
+    for (auto it = m_labels.cbegin(); it != m_labels.cend(); ++it)
+        showLabel(Label(it.key()), it.value().text());
+    if (m_status)
+        m_sheet.showStatus(m_status->text());
 }
 
 const char* SiteReporter::captionSource(Control control) const
@@ -90,6 +103,22 @@ void SiteReporter::enable(Control control, bool on)
 void SiteReporter::label(Label which, const QString& text)
 {
     onGui([&] {
+        m_labels.remove(int(which));
+        showLabel(which, text);
+    });
+}
+
+void SiteReporter::labelText(Label which, const Message& text)
+{
+    onGui([&] {
+        m_labels.insert(int(which), text);
+        showLabel(which, text.text());
+    });
+}
+
+void SiteReporter::showLabel(Label which, const QString& text)
+{
+    {
         Ui::ConnectPage& ui = m_sheet.connectPage()->ui;
         switch (which) {
         case Label::StbType:
@@ -102,7 +131,7 @@ void SiteReporter::label(Label which, const QString& text)
         case Label::UsbCount: ui.usbCountLabel->setText(text); break;
         default: break; // the production page's labels
         }
-    });
+    }
 }
 
 void SiteReporter::clearAndFocus(Control control)
@@ -123,8 +152,15 @@ void SiteReporter::refresh(Refresh what)
         ConnectPage* page = m_sheet.connectPage();
         switch (what) {
         case Refresh::ConnectedLook: page->setConnectedLook(true); break;
-        case Refresh::DisconnectedLook: page->setConnectedLook(false); break;
-        case Refresh::ClearResults: page->clearResults(); break;
+        case Refresh::DisconnectedLook:
+            page->setConnectedLook(false);
+            // Without a session nothing can be written (the pages stay open for review).
+            m_sheet.basicPage()->ui.writeButton->setEnabled(false);
+            break;
+        case Refresh::ClearResults:
+            m_labels.clear();
+            page->clearResults();
+            break;
         case Refresh::Records: m_sheet.showAll(); break;
         }
     });

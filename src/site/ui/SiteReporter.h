@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <optional>
 
 namespace bw::app {
 struct AppContext;
@@ -25,10 +26,12 @@ public:
     void caption(Control control, const Message& text) override;
     void enable(Control control, bool on) override;
     void label(Label which, const QString& text) override;
+    void labelText(Label which, const Message& text) override;
     void clearAndFocus(Control control) override;
     void refresh(Refresh what) override;
 
-    // After a language change: the captions given so far, in the new language.
+    // After a language change: the captions, labels and status given so far, in the new
+    // language.
     void recaption();
     // The caption a workflow last gave to a control (its English source), or nullptr.
     const char* captionSource(Control control) const;
@@ -38,7 +41,12 @@ private:
 
     app::AppContext& m_app;
     SiteSheet& m_sheet;
-    QHash<int, Message> m_captions; // GUI thread only
+    void showLabel(Label which, const QString& text);
+
+    // GUI thread only:
+    QHash<int, Message> m_captions;
+    QHash<int, Message> m_labels; // labels given in the user's language
+    std::optional<Message> m_status;
 };
 
 } // namespace bw::site::ui

@@ -1,26 +1,39 @@
 #include "site/ui/SiteSheet.h"
 
 #include "app/AppContext.h"
-#include "site/ui/DrmPage.h"
+#include "app/SecretField.h"
 #include "site/ui/BasicPage.h"
 #include "site/ui/CharacterPage.h"
-#include "site/ui/ImsPage.h"
-#include "site/ui/WlanPage.h"
-#include "site/ui/VlanPage.h"
 #include "site/ui/ConnectPage.h"
+#include "site/ui/DrmPage.h"
+#include "site/ui/ImsPage.h"
 #include "site/ui/SiteController.h"
 #include "site/ui/SiteUiTexts.h"
+#include "site/ui/VlanPage.h"
+#include "site/ui/WlanPage.h"
 
 #include <QEvent>
+#include <QLineEdit>
 #include <QScrollArea>
+#include <QTabBar>
 
 namespace bw::site::ui {
 namespace {
 
-// Pages taller than the window scroll instead of squeezing their controls.
+// Pages taller than the window scroll instead of squeezing their controls. Unlike a plain
+// scroll area it asks for the page's whole size, so the window opens with nothing hidden.
+class PageArea : public QScrollArea {
+public:
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+};
+
 QWidget* scrollable(QWidget* page)
 {
-    auto* area = new QScrollArea;
+    auto* area = new PageArea;
     area->setWidget(page);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
@@ -28,6 +41,9 @@ QWidget* scrollable(QWidget* page)
 }
 
 } // namespace
+
+const std::array<const char*, 7> SiteSheet::kSecretFields {
+    "systemPassword", "PppoePwd", "DHCPPPw", "ServicePwd", "EncryptionKey", "ACSPassword", "VPPassWord"};
 
 SiteSheet::SiteSheet(app::AppContext& app, QWidget* parent)
     : QTabWidget(parent)
@@ -45,6 +61,12 @@ SiteSheet::SiteSheet(app::AppContext& app, QWidget* parent)
     m_configPages = {m_basic, m_character, m_wlan, m_vlan, m_drm, m_ims};
     for (QWidget* page : m_pages)
         addTab(scrollable(page), QString());
+    for (ConfigPage* page : m_configPages)
+        page->fitControls();
+    for (const char* name : kSecretFields) {
+        if (auto* field = findChild<QLineEdit*>(QLatin1String(name)))
+            app::maskSecret(*field);
+    }
     m_controller = new SiteController(app, *this);
     relabel();
 }
@@ -87,10 +109,33 @@ bool SiteSheet::collectAll()
     return true;
 }
 
+void SiteSheet::focusRefusedField()
+{
+    for (ConfigPage* page : m_configPages) {
+        // Pages after the refusing one were not collected; the first refusal is the current one.
+        if (QWidget* field = page->refusedField()) {
+            field->setFocus();
+            return;
+        }
+    }
+}
+
 void SiteSheet::setConfigEnabled(bool on)
 {
     for (ConfigPage* page : m_configPages)
         page->setConfigEnabled(on);
+}
+
+void SiteSheet::showStatus(const QString& text)
+{
+    m_status = text;
+    emit statusChanged(text);
+}
+
+QSize SiteSheet::sizeHint() const
+{
+    // The tab widget asks for its largest page but cuts the tab bar short (scroll arrows).
+    return QTabWidget::sizeHint().expandedTo(QSize(tabBar()->sizeHint().width() + 4, 0));
 }
 
 void SiteSheet::changeEvent(QEvent* event)

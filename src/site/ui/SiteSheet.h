@@ -28,6 +28,8 @@ public:
     ~SiteSheet() override;
 
     static constexpr int kPageCount = 7;
+    // The password-like fields: masked alike, each with its show toggle.
+    static const std::array<const char*, 7> kSecretFields;
     // The seven page objects in tab order (the language change reaches each of them).
     const std::array<QWidget*, kPageCount>& pages() const { return m_pages; }
     const std::array<ConfigPage*, 6>& configPages() const { return m_configPages; }
@@ -45,7 +47,19 @@ public:
     void showAll();
     // Every page -> records. False when a page refused a field (message shown, focus on it).
     bool collectAll();
+    // After an operation that a refused field stopped: the focus goes back to that field (the
+    // window accepted no input while the operation ran).
+    void focusRefusedField();
     void setConfigEnabled(bool on);
+
+    // The window's status line: the workflows' last status, in the current language.
+    void showStatus(const QString& text);
+    const QString& statusText() const { return m_status; }
+    // Room for the largest page without scrolling, beside the tab bar.
+    QSize sizeHint() const override;
+
+signals:
+    void statusChanged(const QString& text);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -64,6 +78,7 @@ private:
     SiteController* m_controller;
     std::array<QWidget*, kPageCount> m_pages {};
     std::array<ConfigPage*, 6> m_configPages {};
+    QString m_status;
 };
 
 } // namespace bw::site::ui

@@ -25,7 +25,11 @@ inline constexpr const char* ims = QT_TRANSLATE_NOOP("Site", " IMS ");
 inline constexpr std::array kTabCaptions {tab::connect, tab::basic, tab::character, tab::wlan, tab::vlan, tab::drm, tab::ims};
 
 namespace msg {
-inline constexpr const char* enterInteger = QT_TRANSLATE_NOOP("Site", "Please enter an integer.");
+// %1: the field's label.
+inline constexpr const char* enterInteger = QT_TRANSLATE_NOOP("Site", "%1: please enter an integer.");
+// The status after "Load Config" without a session.
+inline constexpr const char* loadedOffline = QT_TRANSLATE_NOOP("Site",
+    "Configuration loaded for review and export only: no STB is connected. Connect, then read or load it again to write.");
 } // namespace msg
 
 // The connect page's "STB Mode:" label: how the link to the STB runs.

@@ -44,6 +44,11 @@ std::span<const Binding> VlanPage::bindings() const
     return m_app.store.flags.VlanOn == 1 ? std::span<const Binding>(kRows) : std::span<const Binding>();
 }
 
+std::span<const Binding> VlanPage::allBindings() const
+{
+    return kRows;
+}
+
 void VlanPage::clearValues()
 {
     for (QLineEdit* id : ui.vlanGroup->findChildren<QLineEdit*>())

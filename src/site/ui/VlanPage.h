@@ -25,6 +25,7 @@ signals:
 
 protected:
     std::span<const Binding> bindings() const override;
+    std::span<const Binding> allBindings() const override;
     void showRules() override;
     void collectRules() override;
     void retranslate() override;

@@ -1,0 +1,457 @@
+// The site window as a technician meets it: its natural size and remembered geometry, Enter
+// and the Alt keys, every text in the chosen language, errors that lead to their field, the
+// status line, masked secrets, "Load Config" without a session, and what is remembered for
+// the next run (addresses, folders, the HDCP connection without its password).
+#include "SiteGuiFixture.h"
+#include "app/HdcpMemory.h"
+#include "app/ProductionMainWindow.h"
+#include "app/ProductionSheet.h"
+#include "config/ConfigTexts.h"
+#include "hdcp/ui/HdcpDialog.h"
+#include "site/SessionTexts.h"
+#include "site/SiteTexts.h"
+#include "site/ui/BasicPage.h"
+#include "site/ui/CharacterPage.h"
+#include "site/ui/ConnectPage.h"
+#include "site/ui/SiteUiTexts.h"
+#include "site/ui/VlanPage.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QJsonDocument>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+#include <algorithm>
+
+using namespace bw;
+using namespace bw::site::ui;
+namespace st = bw::site::session_text;
+namespace wt = bw::site::site_text;
+
+namespace {
+
+// A 1366x768 screen less a task bar (40) and the title bar and borders (about 32 and 8 each side).
+constexpr QSize kSmallScreenRoom(1366 - 16, 768 - 40 - 32);
+
+QJsonObject configuration()
+{
+    return QJsonDocument::fromJson(R"({
+      "Basic": {"MacAddr": "00:11:22:33:44:55", "NetType": 1, "IpAddr": "10.1.2.3", "RtrTime": 0,
+                "HomePage": "http://epg.example/", "TimeZone": 34, "VLanSupplier": 1, "DRMSupplier": 3,
+                "PppoePwd": "ppp-secret", "MarketCode": "32", "OperatorsCode": 2},
+      "Vlan": {"VLANID_Dhcp": 45, "VLANPBIT_Dhcp": 5}
+    })")
+        .object();
+}
+
+class SiteWindow : public bwtest::SiteGuiFixture {
+protected:
+    void SetUp() override { startSim(configuration()); }
+    ConnectPage* connectPage() { return sheet().connectPage(); }
+    void connect()
+    {
+        ASSERT_TRUE(controller().connectStb());
+        ASSERT_TRUE(waitIdle());
+        ASSERT_TRUE(controller().state().sessionUp);
+    }
+    QScrollArea* pageArea(int tab) { return qobject_cast<QScrollArea*>(sheet().widget(tab)); }
+    QPushButton* writeButton() { return sheet().basicPage()->ui.writeButton; }
+};
+
+bool hasIdeograph(const QString& text)
+{
+    for (QChar c : text) {
+        if ((c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF) || (c.unicode() >= 0x3400 && c.unicode() <= 0x4DBF))
+            return true;
+    }
+    return false;
+}
+
+// Every text the user can see in `window`: labels, buttons, group titles, list entries, tabs,
+// menus and the title.
+QStringList visibleTexts(QWidget& window)
+{
+    QStringList texts {window.windowTitle()};
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            texts << l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            texts << b->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            texts << g->title();
+        else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < c->count(); ++i)
+                texts << c->itemText(i);
+        } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < t->count(); ++i)
+                texts << t->tabText(i);
+        }
+    }
+    for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+        for (QAction* menu : bar->actions()) {
+            texts << menu->text();
+            if (menu->menu()) {
+                for (QAction* item : menu->menu()->actions())
+                    texts << item->text();
+            }
+        }
+    }
+    QStringList out;
+    for (const QString& t : texts) {
+        if (!t.trimmed().isEmpty())
+            out << bwtest::shown(t);
+    }
+    return out;
+}
+
+// Latin words that read the same in the Chinese window: names, protocols, units and values.
+bool neutralInChinese(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    static const char* const neutral[] = {"MAC", "PPPOE", "PPPoE", "DHCP", "LAN", "IPoE", "IPV", "IPV4", "IPV6", "ipv", "ipv4",
+        "ipv6", "MLD", "DNS", "HTTP", "http", "EPG", "IP", "ID", "VLAN", "DRM", "IMS", "SIP", "sip", "tel", "TV", "STB", "WLAN",
+        "STUN", "ACS", "Tr", "CA", "VKS", "EMMG", "PIN", "ICAS", "QRX", "Irdeto", "Verimatrix", "BES", "Widevine", "Securemedia",
+        "none", "PAL", "NTSC", "OP", "HD", "SD", "I", "P", "Wep", "Tkip", "Aes", "WPA", "PSK", "CGMS", "Macrovision", "mpt",
+        "rtp", "udp", "tcp", "FEC", "ARQ", "AC", "QoS", "Qos", "ShangHai", "JiangSu", "SQM", "MD", "SHA", "DES", "IGMP", "HDCP",
+        "DCP", "ACP", "RPCAP", "Telnet", "USB", "KELDA", "English", "SIM", "STB", "GMT", "UTC", "kbps", "URI", "VP", "TVMS",
+        "SoftDA", "VNPT", "VIETTEL", "Beeline", "StarHub", "SingTel", "TelKom", "Wingo", "NONE", "BG", "GB", "KB", "MB", "Mixed"};
+    auto it = word.globalMatch(text);
+    while (it.hasNext()) {
+        const QString w = it.next().captured();
+        if (std::none_of(std::begin(neutral), std::end(neutral), [&](const char* n) { return w == QLatin1String(n); }))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST_F(SiteWindow, NaturalSizeShowsEveryPageWithoutScrollingOnASmallScreen)
+{
+    openSite();
+    connectAndRead();
+    const QSize natural = site->sizeHint();
+    std::printf("site window natural size: %dx%d\n", natural.width(), natural.height());
+    EXPECT_LE(natural.width(), kSmallScreenRoom.width());
+    EXPECT_LE(natural.height(), kSmallScreenRoom.height());
+    site->resize(natural);
+    for (int tab = 0; tab < SiteSheet::kPageCount; ++tab) {
+        sheet().setCurrentIndex(tab);
+        settle();
+        EXPECT_EQ(pageArea(tab)->verticalScrollBar()->maximum(), 0) << "tab " << tab;
+        EXPECT_EQ(pageArea(tab)->horizontalScrollBar()->maximum(), 0) << "tab " << tab;
+    }
+    EXPECT_GE(sheet().tabBar()->width(), sheet().tabBar()->sizeHint().width()); // no scroll arrows
+
+    // Number fields are sized for their digits, lists for their entries.
+    auto& vlan = sheet().vlanPage()->ui;
+    EXPECT_LT(vlan.VLANID_Dhcp->width(), 120);
+    EXPECT_GE(vlan.VLANPBIT_Dhcp->width(), 48);
+
+    bw::app::ProductionMainWindow production(*app);
+    production.show();
+    settle();
+    const QSize productionSize = production.size();
+    std::printf("production window natural size: %dx%d\n", productionSize.width(), productionSize.height());
+    // The station pages decide its natural size; the window never opens larger than the screen.
+    const QSize free = production.screen()->availableGeometry().size();
+    EXPECT_LE(productionSize.width(), free.width());
+    EXPECT_LE(productionSize.height(), free.height());
+    EXPECT_GE(productionSize.height(), 400);
+    EXPECT_GE(production.sheet()->tabBar()->width(), production.sheet()->tabBar()->sizeHint().width());
+    production.hide();
+}
+
+TEST_F(SiteWindow, GeometryIsRememberedAcrossRuns)
+{
+    app->memory.useFile(dir.path(QStringLiteral("memory.ini")));
+    openSite();
+    settle();
+    site->setGeometry(40, 50, 1000, 640);
+    settle();
+    site->hide();
+
+    // The next run: another program over the same store.
+    bw::app::AppContext next(language, dialogs, passwords, dir.root());
+    next.memory.useFile(dir.path(QStringLiteral("memory.ini")));
+    bw::app::SiteMainWindow again(next);
+    again.show();
+    settle();
+    EXPECT_EQ(again.size(), QSize(1000, 640));
+    again.hide();
+}
+
+TEST_F(SiteWindow, EnterRunsTheFocusedButtonAndNothingElse)
+{
+    openSite();
+    connect();
+    for (QPushButton* b : site->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
+        EXPECT_FALSE(b->autoDefault()) << b->objectName().toStdString();
+    }
+    EXPECT_FALSE(connectPage()->ui.connectButton->isEnabled()); // the session is up
+
+    // Enter on "Self Check" runs the self check, not a new session.
+    dialogs.shown.clear();
+    connectPage()->ui.selfCheckButton->setFocus();
+    QTest::keyClick(connectPage()->ui.selfCheckButton, Qt::Key_Return);
+    ASSERT_TRUE(waitIdle());
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.sources()[0].contains(QStringLiteral("Self Check"))) << dialogs.sources()[0].toStdString();
+    EXPECT_EQ(connectPage()->ui.statusLabel->text(), QLatin1String(st::KeepConnect));
+
+    // Enter in a field runs no button at all.
+    dialogs.shown.clear();
+    sheet().setCurrentIndex(1);
+    QLineEdit* field = sheet().basicPage()->ui.IpAddr;
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(controller().busy());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+
+    ASSERT_TRUE(controller().disconnectStb());
+    EXPECT_TRUE(connectPage()->ui.connectButton->isEnabled());
+}
+
+TEST_F(SiteWindow, MainButtonsAndMenusHaveDistinctAltKeysInBothLanguages)
+{
+    openSite();
+    for (bw::Language l : {bw::Language::English, bw::Language::Chinese}) {
+        switchTo(l);
+        QList<QAbstractButton*> common {site->exitButton()};
+        QList<QAction*> menus;
+        for (QAction* a : site->findChild<QMenuBar*>()->actions())
+            menus << a;
+        const QList<QList<QAbstractButton*>> pages {
+            {connectPage()->ui.connectButton, connectPage()->ui.disconnectButton, connectPage()->ui.selfCheckButton,
+                connectPage()->ui.restartButton, connectPage()->ui.telnetButton, connectPage()->ui.rpcapButton},
+            {sheet().basicPage()->ui.readButton, writeButton(), sheet().basicPage()->ui.loadButton,
+                sheet().basicPage()->ui.exportButton},
+        };
+        for (const auto& page : pages) {
+            QStringList keys;
+            for (QAbstractButton* b : page + common) {
+                const QKeySequence key = QKeySequence::mnemonic(b->text());
+                EXPECT_FALSE(key.isEmpty()) << b->text().toStdString();
+                keys << key.toString();
+            }
+            for (QAction* a : menus) {
+                const QKeySequence key = QKeySequence::mnemonic(a->text());
+                EXPECT_FALSE(key.isEmpty()) << a->text().toStdString();
+                keys << key.toString();
+            }
+            EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size()) << keys.join(u' ').toStdString();
+        }
+    }
+}
+
+TEST_F(SiteWindow, LanguageSwitchLeavesNoTextOfTheOtherLanguage)
+{
+    openSite();
+    connectAndRead();
+    for (bw::Language l : {bw::Language::Chinese, bw::Language::English, bw::Language::Chinese}) {
+        switchTo(l);
+        const bool chinese = l == bw::Language::Chinese;
+        for (int tab = 0; tab < SiteSheet::kPageCount; ++tab) {
+            sheet().setCurrentIndex(tab);
+            settle();
+            for (const QString& text : visibleTexts(*site)) {
+                if (chinese)
+                    EXPECT_TRUE(hasIdeograph(text) || neutralInChinese(text)) << "tab " << tab << ": " << text.toStdString();
+                else
+                    EXPECT_FALSE(hasIdeograph(text)) << "tab " << tab << ": " << text.toStdString();
+            }
+        }
+    }
+    // The STB type line follows the switch.
+    EXPECT_TRUE(hasIdeograph(connectPage()->ui.typeLabel->text()));
+    EXPECT_TRUE(hasIdeograph(sheet().basicPage()->ui.TimeZone->currentText()));
+}
+
+TEST_F(SiteWindow, PageStatusShowsInTheWindowsStatusLine)
+{
+    openSite();
+    connectAndRead();
+    sheet().setCurrentIndex(4);
+    sheet().vlanPage()->choose(VlanPage::Open);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(site->statusLine()->text(), QLatin1String(wt::ReadingVlan));
+    EXPECT_EQ(connectPage()->ui.statusLabel->text(), QLatin1String(st::KeepConnect));
+    switchTo(bw::Language::Chinese);
+    EXPECT_EQ(site->statusLine()->text(), QCoreApplication::translate("Site", wt::ReadingVlan));
+}
+
+TEST_F(SiteWindow, RefusedNumberNamesItsFieldAndLeadsThere)
+{
+    openSite();
+    connectAndRead();
+    sheet().setCurrentIndex(0);
+    QLineEdit* id = sheet().vlanPage()->ui.VLANID_Appup;
+    id->setText(QStringLiteral("12a"));
+    dialogs.shown.clear();
+    ASSERT_TRUE(controller().writeConfig());
+    ASSERT_TRUE(waitIdle());
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Appup VLAN ID: please enter an integer."));
+    EXPECT_EQ(sheet().currentIndex(), 4);
+    EXPECT_EQ(site->focusWidget(), id);
+}
+
+TEST_F(SiteWindow, LoadWithoutSessionIsForReviewAndExportOnly)
+{
+    openSite();
+    const QString file = dir.path(QStringLiteral("review.ini"));
+    dir.write(QStringLiteral("review.ini"), "[StbCfg]\r\nIpAddr=10.9.8.7\r\nRtrTime=2\r\n");
+    dialogs.files.enqueue(file);
+    ASSERT_TRUE(controller().loadConfig());
+    ASSERT_TRUE(waitIdle());
+    EXPECT_TRUE(dialogs.sources().contains(QLatin1String(bw::config::text::ImportDone)));
+    EXPECT_EQ(sheet().basicPage()->ui.IpAddr->text(), QStringLiteral("10.9.8.7"));
+    EXPECT_TRUE(sheet().basicPage()->ui.networkGroup->isEnabled());
+    EXPECT_FALSE(writeButton()->isEnabled());
+    EXPECT_EQ(site->statusLine()->text(), siteText(msg::loadedOffline));
+
+    dialogs.files.enqueue(dir.path(QStringLiteral("out.ini")));
+    ASSERT_TRUE(controller().exportConfig());
+    EXPECT_TRUE(dir.read(QStringLiteral("out.ini")).contains("IpAddr=10.9.8.7"));
+
+    // A session alone does not allow the write: the STB's capabilities are still unknown.
+    connect();
+    EXPECT_FALSE(writeButton()->isEnabled());
+    dialogs.files.enqueue(file);
+    ASSERT_TRUE(controller().loadConfig());
+    ASSERT_TRUE(waitIdle());
+    EXPECT_TRUE(writeButton()->isEnabled());
+    ASSERT_TRUE(controller().disconnectStb());
+    EXPECT_FALSE(writeButton()->isEnabled());
+    connect();
+    ASSERT_TRUE(controller().readConfig());
+    ASSERT_TRUE(waitIdle());
+    EXPECT_TRUE(writeButton()->isEnabled());
+}
+
+TEST_F(SiteWindow, ConnectNumZeroIsShownAndWrittenBackUnchanged)
+{
+    openSite();
+    connectAndRead();
+    QComboBox* list = sheet().characterPage()->ui.RtrTime;
+    EXPECT_EQ(list->currentText(), QStringLiteral("0"));
+    ASSERT_TRUE(controller().writeConfig());
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(simBasic().integer("RtrTime"), 0);
+
+    list->setCurrentIndex(2);
+    ASSERT_TRUE(controller().writeConfig());
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(simBasic().integer("RtrTime"), 3);
+    ASSERT_TRUE(controller().readConfig());
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(list->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(list->count(), 5); // the STB's own entry is gone once its value is listed
+}
+
+TEST_F(SiteWindow, EverySecretIsMaskedWithItsOwnShowToggle)
+{
+    openSite();
+    for (const char* name : SiteSheet::kSecretFields) {
+        auto* field = sheet().findChild<QLineEdit*>(QLatin1String(name));
+        ASSERT_TRUE(field) << name;
+        auto* toggle = field->findChild<QAction*>(QLatin1String(name) + QStringLiteral("Show"));
+        ASSERT_TRUE(toggle) << name;
+        EXPECT_EQ(field->echoMode(), QLineEdit::Password) << name;
+        toggle->trigger();
+        EXPECT_EQ(field->echoMode(), QLineEdit::Normal) << name;
+        toggle->trigger();
+        EXPECT_EQ(field->echoMode(), QLineEdit::Password) << name;
+    }
+}
+
+TEST_F(SiteWindow, LastAddressAndFoldersAreRemembered)
+{
+    openSite();
+    connect();
+    site->hide();
+    dir.write(QStringLiteral("selfinfo.ini"), "[Other]\r\nInitIP=10.9.9.9\r\n");
+    site->show();
+    settle();
+    EXPECT_EQ(connectPage()->ui.ipv4Address->text(), QStringLiteral("127.0.0.1"));
+
+    QDir(dir.root()).mkpath(QStringLiteral("loads"));
+    QDir(dir.root()).mkpath(QStringLiteral("exports"));
+    const struct {
+        bool load;
+        QString file;
+        QString startedIn; // the folder the dialog opened in
+    } steps[] = {
+        {true, dir.path(QStringLiteral("loads/a.ini")), QString()},
+        {false, dir.path(QStringLiteral("exports/b.ini")), QString()},
+        {true, QString(), dir.path(QStringLiteral("loads"))},
+        {false, QString(), dir.path(QStringLiteral("exports"))},
+    };
+    for (const auto& s : steps) {
+        if (!s.file.isEmpty())
+            dialogs.files.enqueue(s.file);
+        ASSERT_TRUE(s.load ? controller().loadConfig() : controller().exportConfig());
+        ASSERT_TRUE(waitIdle());
+        EXPECT_EQ(QDir::cleanPath(dialogs.folders.last()), QDir::cleanPath(s.startedIn)) << s.file.toStdString();
+    }
+}
+
+TEST_F(SiteWindow, HdcpConnectionIsRememberedWithoutItsPassword)
+{
+    const QString store = dir.path(QStringLiteral("memory.ini"));
+    app->memory.useFile(store);
+    app->hdcp.settings.engine = bw::hdcp::Engine::Postgres;
+    app->hdcp.settings.host = QStringLiteral("db.line");
+    app->hdcp.settings.port = 5433;
+    app->hdcp.settings.database = QStringLiteral("keys");
+    app->hdcp.settings.user = QStringLiteral("station");
+    app->hdcp.settings.password = QStringLiteral("s3cret-pw");
+    bw::app::rememberHdcpConnection(*app);
+    EXPECT_FALSE(dir.read(QStringLiteral("memory.ini")).contains("s3cret-pw"));
+
+    bw::app::AppContext next(language, dialogs, passwords, dir.root());
+    next.memory.useFile(store);
+    bw::app::recallHdcpConnection(next);
+    bw::hdcp::KeyStoreSettings expected = app->hdcp.settings;
+    expected.password.clear();
+    EXPECT_EQ(next.hdcp.settings, expected);
+}
+
+TEST_F(SiteWindow, HdcpDialogShowsTheDriversReasonAndKeepsButtonsBesideTheirFields)
+{
+    app->hdcp.settings.sqlitePath = dir.path(QStringLiteral("missing-folder/keys.sqlite"));
+    bw::RecordingSink sink;
+    bw::hdcp::HdcpDialog dialog(app->hdcp, sink);
+    dialog.show();
+    settle();
+    auto* reason = dialog.findChild<QLabel*>(QStringLiteral("failureReasonLabel"));
+    ASSERT_TRUE(reason);
+    dialog.findChild<QPushButton*>(QStringLiteral("connectButton"))->click();
+    settle();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_FALSE(reason->text().isEmpty());
+    EXPECT_TRUE(reason->isVisible());
+
+    auto* keyFile = dialog.findChild<QLineEdit*>(QStringLiteral("keyFileEdit"));
+    auto* keyLabel = dialog.findChild<QLabel*>(QStringLiteral("keyFileLabel"));
+    ASSERT_TRUE(keyLabel);
+    EXPECT_EQ(keyLabel->buddy(), keyFile);
+    const auto row = [](QWidget* w) { return w->mapTo(w->window(), w->rect().center()).y(); };
+    EXPECT_NEAR(row(dialog.findChild<QPushButton*>(QStringLiteral("clearButton"))), row(keyFile), 4);
+    EXPECT_GT(row(dialog.findChild<QPushButton*>(QStringLiteral("submitButton"))),
+        row(dialog.findChild<QLineEdit*>(QStringLiteral("remarksEdit"))));
+}
