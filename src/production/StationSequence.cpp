@@ -242,7 +242,7 @@ bool StationSequence::configStep(StationInput& in)
         return failed(bt::kReadBeforehandFailed);
     if (config::ApplyLineIni(m_p.store, m_p.store.productionOther, m_p.reporter) != 0)
         return failed(nullptr);
-    if (in.hdcpStep && !in.hdcpStep())
+    if (in.hdcpStep && !in.hdcpStep(in.fields.mac))
         return failed(nullptr);
     site::ConfigWriter writer(m_p.link, m_p.store, m_p.state, m_p.reporter, m_p.clock);
     if (writer.productionWrite() != site::WriteOutcome::Written)

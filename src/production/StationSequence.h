@@ -45,9 +45,9 @@ struct StationInput {
     uint16_t testPort = kBoardTestPort;
     uint16_t startPort = kBoardStartPort;
     QString wifiAddress; // empty: the line data's
-    // The HDCP key step before the basic record is written (when the key table is in use);
-    // false after its message.
-    std::function<bool()> hdcpStep;
+    // The HDCP key step before the basic record is written (when the key table is in use),
+    // given the MAC the scan checks accepted; false after its message.
+    std::function<bool(const QString& mac)> hdcpStep;
 };
 
 enum class StationOutcome {

@@ -302,6 +302,23 @@ TEST_F(StationSequenceTest, ConfigStepWritesTheLineIni)
     in.functions.config = true;
     EXPECT_EQ(runSequence(in, ""), StationOutcome::Passed) << reporter.messages().join(QLatin1String(" | ")).toStdString();
     EXPECT_EQ(stationView.states.at(stationView.states.size() - 2), StationState::ConfigPassed);
+
+    // With the key table in use the HDCP step runs before the write with the MAC the scan
+    // checks accepted; a key that cannot be had fails the box.
+    QString keyMac;
+    StationInput keyed = input();
+    keyed.functions.config = true;
+    keyed.hdcpStep = [&](const QString& mac) {
+        keyMac = mac;
+        return false;
+    };
+    const size_t statesBefore = stationView.states.size();
+    EXPECT_EQ(runSequence(keyed, ""), StationOutcome::Failed);
+    EXPECT_FALSE(keyMac.isEmpty());
+    EXPECT_EQ(keyMac, keyed.fields.mac);
+    EXPECT_NE(
+        std::find(stationView.states.begin() + qsizetype(statesBefore), stationView.states.end(), StationState::ConfigFailed),
+        stationView.states.end());
 }
 
 TEST(StationFields, VersionOfTheTypeReply)

@@ -1,6 +1,8 @@
 #include "production/ui/BoardTestPage.h"
 
 #include "app/AppContext.h"
+#include "hdcp/HdcpStep.h"
+#include "hdcp/KeyStore.h"
 #include "production/BoardTestTexts.h"
 #include "production/LineSettings.h"
 #include "production/LineStationScripts.h"
@@ -207,6 +209,14 @@ void BoardTestPage::scan()
         return in;
     }()
                                                    : stationInput();
+    if (m_app.hdcp.hdcpEnabled) {
+        const hdcp::KeyStoreSettings keySettings = m_app.hdcp.settings;
+        m_input.hdcpStep = [this, keySettings](const QString& mac) {
+            // The key table connection belongs to the worker thread that uses it.
+            hdcp::KeyStore keys(keySettings);
+            return hdcp::runHdcpStep(m_app.link, keys, true, mac, *m_reporter) == 1;
+        };
+    }
     if (!m_sequence)
         m_sequence = std::make_unique<StationSequence>(StationParts {m_app.link, m_sessionState, m_app.store, *m_line,
             m_process ? &*m_process : nullptr, m_logs, *m_scripts, *m_testLink, *m_reporter, *m_reporter, *m_app.clock});
