@@ -3,6 +3,7 @@
 // function test alone (it may not share a run). The baseline does the same frame exchanges
 // with plain sockets against the same service, measured in the same process.
 #include "BoardTestService.h"
+#include "QuietReporter.h"
 #include "link/Socket.h"
 #include "production/AnsweringReporter.h"
 #include "production/BoardTests.h"
@@ -22,17 +23,6 @@
 using namespace bw::production;
 
 namespace {
-
-class QuietReporter : public bw::Reporter {
-public:
-    int show(const bw::Message&) override { return 1; }
-    void status(const bw::Message&) override { }
-    void caption(bw::Control, const bw::Message&) override { }
-    void enable(bw::Control, bool) override { }
-    void label(bw::Label, const QString&) override { }
-    void clearAndFocus(bw::Control) override { }
-    void refresh(bw::Refresh) override { }
-};
 
 stbsim::BoardTestService& service()
 {

@@ -4,6 +4,7 @@
 // exchanges (send, header, body) with no workflow around them.
 // Goal: the workflow's cost per exchange within 2x of the baseline (ratio <= 2).
 #include "EverySupplier.h"
+#include "QuietReporter.h"
 #include "SimRecords.h"
 #include "StbSimulator.h"
 #include "common/Clock.h"
@@ -29,18 +30,6 @@ namespace cmd = bw::link::cmd;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-// The reporter of a batch run: nothing is shown.
-class QuietReporter : public bw::Reporter {
-public:
-    int show(const bw::Message&) override { return 1; }
-    void status(const bw::Message&) override { }
-    void caption(bw::Control, const bw::Message&) override { }
-    void enable(bw::Control, bool) override { }
-    void label(bw::Label, const QString&) override { }
-    void clearAndFocus(bw::Control) override { }
-    void refresh(bw::Refresh) override { }
-};
 
 using bwbench::everySupplier;
 

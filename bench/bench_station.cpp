@@ -3,6 +3,7 @@
 // connection to the same simulated box: the raw exchanges the workflow consists of, replayed
 // from the simulator's trace of a first configuration. Goal: ratio <= 2.
 // Also the auto-connect probe's CPU use while no box is there (goal: negligible, no busy loop).
+#include "QuietReporter.h"
 #include "SimRecords.h"
 #include "StbSimulator.h"
 #include "common/Clock.h"
@@ -26,17 +27,6 @@ using namespace bw::production;
 namespace {
 
 const QString kLineIni = QStringLiteral(BW_DATA_DIR "/line/station-line.ini");
-
-class QuietReporter : public bw::Reporter {
-public:
-    int show(const bw::Message&) override { return 1; }
-    void status(const bw::Message&) override { }
-    void caption(bw::Control, const bw::Message&) override { }
-    void enable(bw::Control, bool) override { }
-    void label(bw::Label, const QString&) override { }
-    void clearAndFocus(bw::Control) override { }
-    void refresh(bw::Refresh) override { }
-};
 
 struct Exchange {
     uint16_t code;
