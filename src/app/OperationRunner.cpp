@@ -15,6 +15,9 @@ bool OperationRunner::start(std::function<void()> work, std::function<void()> do
     if (m_worker)
         return false;
     QThread* worker = QThread::create(std::move(work));
+    // Owned by the runner as well: when the runner goes before the finished signal is handled
+    // (teardown right after waitForIdle), the thread object goes with it instead of leaking.
+    worker->setParent(this);
     m_worker = worker;
     connect(worker, &QThread::finished, this, [this, worker, done = std::move(done)] {
         worker->deleteLater();

@@ -87,20 +87,21 @@ protected:
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    // Runs `answer` on the next modal window once it is open (while exec() waits).
-    static void whenModal(std::function<void(QWidget*)> answer)
+    // Runs `answer` on the next modal window once it is open (while exec() waits); looks for it
+    // every 10 ms for 2 s.
+    static void whenModal(std::function<void(QWidget*)> answer) { pollForModal(std::move(answer), 0, 0); }
+    static void pollForModal(std::function<void(QWidget*)> answer, int tries, int delayMs)
     {
-        auto tries = std::make_shared<int>(0);
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [answer, tries, poll] {
+        // Each retry is a new timer holding its own copy: nothing refers back to itself, so
+        // nothing outlives the last try.
+        QTimer::singleShot(delayMs, [answer = std::move(answer), tries] {
             if (QWidget* w = QApplication::activeModalWidget()) {
                 answer(w);
                 return;
             }
-            if (++*tries < 200)
-                QTimer::singleShot(10, *poll);
-        };
-        QTimer::singleShot(0, *poll);
+            if (tries + 1 < 200)
+                pollForModal(answer, tries + 1, 10);
+        });
     }
     void switchTo(bw::Language l)
     {

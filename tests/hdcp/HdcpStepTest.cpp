@@ -98,15 +98,20 @@ TEST_P(HdcpStepTest, KeyIsKeptReleasedOrHeldInDoubtByWhereTheWriteFailed)
             link->Close();
 
         EXPECT_EQ(runHdcpStep(*link, *store, true, kMac, sink), c.result);
-        std::vector<const char*> shown;
+        // By text: the same text may sit at different addresses in different object files.
+        std::vector<std::string> shown, expected;
         for (const bw::Message& m : sink.messages)
             shown.push_back(m.source);
-        EXPECT_EQ(shown, c.messages);
-        if (c.after == After::Uncertain)
+        for (const char* text : c.messages)
+            expected.push_back(text);
+        EXPECT_EQ(shown, expected);
+        if (c.after == After::Uncertain) {
             EXPECT_EQ(sink.messages.last().args, QStringList {kMac});
+        }
         EXPECT_EQ(codesReceived(), c.commands);
-        if (!c.commands.empty())
+        if (!c.commands.empty()) {
             EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(received().front().body.data()), 308), kKey);
+        }
 
         const auto holder = holderOf(kKey);
         switch (c.after) {
@@ -121,8 +126,8 @@ TEST_P(HdcpStepTest, KeyIsKeptReleasedOrHeldInDoubtByWhereTheWriteFailed)
         ASSERT_EQ(next.status, ReserveStatus::Reserved);
         EXPECT_EQ(next.key, c.after == After::Released ? kKey : kOtherKey);
 
-        if (!c.messages.empty()
-            && c.messages.front() == texts::kLengthWrong) { // the empty answer's body was taken: the next exchange is in step
+        if (!expected.empty()
+            && expected.front() == texts::kLengthWrong) { // the empty answer's body was taken: the next exchange is in step
             ASSERT_TRUE(link->isOpen());
             ASSERT_EQ(link->SendCommand(cmd::ReadHdcpKey, 0, nullptr), 0);
             const auto* h = link->ReceiveHeader();
