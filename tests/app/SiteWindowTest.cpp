@@ -239,7 +239,7 @@ TEST_F(SiteWindow, MainButtonsAndMenusHaveDistinctAltKeysInBothLanguages)
             {connectPage()->ui.connectButton, connectPage()->ui.disconnectButton, connectPage()->ui.selfCheckButton,
                 connectPage()->ui.restartButton, connectPage()->ui.telnetButton, connectPage()->ui.rpcapButton},
             {sheet().basicPage()->ui.readButton, writeButton(), sheet().basicPage()->ui.loadButton,
-                sheet().basicPage()->ui.exportButton},
+                sheet().basicPage()->ui.exportButton, sheet().basicPage()->compareButton},
         };
         for (const auto& page : pages) {
             QStringList keys;
@@ -256,6 +256,66 @@ TEST_F(SiteWindow, MainButtonsAndMenusHaveDistinctAltKeysInBothLanguages)
             EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size()) << keys.join(u' ').toStdString();
         }
     }
+}
+
+TEST(Mnemonics, KeyBeforeTheLetterInLatinCaptionsAndAsSuffixInChineseOnes)
+{
+    const struct {
+        const char* text;
+        char key;
+        const char* marked;
+    } cases[] = {
+        {"Connect STB", 'N', "Co&nnect STB"},
+        {"Start Telnet", 'T', "Start &Telnet"}, // a word's first letter before any other place
+        {"Read Config", 'R', "&Read Config"},
+        {"Format Disk、Config", 'F', "&Format Disk、Config"}, // CJK punctuation keeps a caption Latin
+        {"Cancel", 'X', "Cancel(&X)"}, // the letter is not in the caption
+        {"Save && Close", 'C', "Save && &Close"},
+        {"&Read Config", 'W', "Read Config(&W)"}, // an old mark goes first
+        {"连接机顶盒", 'N', "连接机顶盒(&N)"},
+        {"开启Telnet", 'T', "开启Telnet(&T)"},
+        {"格式化硬盘、配置", 'F', "格式化硬盘、配置(&F)"},
+        {"升级版本(&V)", 'U', "升级版本(&U)"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(bw::app::withMnemonic(text, c.key), QString::fromUtf8(c.marked)) << c.text;
+        EXPECT_EQ(bw::app::withoutMnemonic(bw::app::withMnemonic(text, c.key)), bw::app::withoutMnemonic(text)) << c.text;
+    }
+}
+
+// Every button of the production window, its own and each station page's, has an Alt key in
+// both languages, and no two of one page (with the window's own) share it.
+TEST_F(SiteWindow, ProductionButtonsHaveDistinctAltKeysInBothLanguages)
+{
+    bw::app::ProductionMainWindow production(*app);
+    production.show();
+    settle();
+    QList<QPushButton*> common;
+    for (QPushButton* b : production.findChildren<QPushButton*>()) {
+        if (!production.sheet()->isAncestorOf(b))
+            common << b;
+    }
+    for (const char* name : {"browseButton", "loginButton", "upgradeButton", "upgradeFlashButton", "cancelUpgradeButton",
+             "setHdcpButton", "closeButton"})
+        EXPECT_TRUE(common.contains(production.findChild<QPushButton*>(QLatin1String(name)))) << name;
+    for (bw::Language l : {bw::Language::English, bw::Language::Chinese}) {
+        switchTo(l);
+        for (int tab = 0; tab < production.sheet()->count(); ++tab) {
+            const QList<QPushButton*> page = production.sheet()->widget(tab)->findChildren<QPushButton*>();
+            EXPECT_GE(page.size(), 7) << "tab " << tab;
+            QStringList keys;
+            for (QPushButton* b : page + common) {
+                const QKeySequence key = QKeySequence::mnemonic(b->text());
+                EXPECT_FALSE(key.isEmpty()) << "tab " << tab << ": " << b->objectName().toStdString() << " "
+                                            << b->text().toStdString();
+                keys << key.toString();
+            }
+            EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size())
+                << "tab " << tab << ": " << keys.join(u' ').toStdString();
+        }
+    }
+    production.hide();
 }
 
 TEST_F(SiteWindow, LanguageSwitchLeavesNoTextOfTheOtherLanguage)

@@ -1,6 +1,7 @@
 #include "production/ui/BoardTestPage.h"
 
 #include "app/AppContext.h"
+#include "app/Mnemonic.h"
 #include "hdcp/HdcpStep.h"
 #include "hdcp/KeyStore.h"
 #include "production/BoardTestTexts.h"
@@ -117,6 +118,9 @@ void BoardTestPage::relabel()
     for (size_t i = 0; i < m_captions.size(); ++i)
         m_captions[i]->setText(QCoreApplication::translate(bt::kContext, bt::kItemCaptions[i]));
     m_keysCaption->setText(QCoreApplication::translate("BoardTestPage", kKeysCaption));
+    const app::ButtonKey keys[] = {{ui.connectButton, 'N'}, {ui.disconnectButton, 'D'}, {ui.checkButton, 'K'},
+        {ui.itemConfigButton, 'T'}, {ui.processConfigButton, 'P'}, {ui.nextBatchButton, 'S'}, {ui.browseLog, 'O'}};
+    app::markMnemonics(keys);
 }
 
 void BoardTestPage::changeEvent(QEvent* event)

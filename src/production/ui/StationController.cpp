@@ -297,6 +297,7 @@ void StationController::resetMtd()
 {
     m_mtdUpgrading = false;
     m_page.ui.updateMtdButton->setText(QCoreApplication::translate(t::kContext, t::UpdateMtd));
+    m_page.markMnemonics();
     m_page.ui.mtdStatus->clear();
 }
 
@@ -349,6 +350,7 @@ bool StationController::updateMtd()
                 m_mtdUpgrading = true;
                 m_page.ui.mtdStatus->setText(QString::fromUtf8(t::MtdUpgrading));
                 m_page.ui.updateMtdButton->setText(QString::fromUtf8(t::GetUpgradeInfo));
+                m_page.markMnemonics();
                 return;
             }
             m_app.dialogs.show(mtdMessage(*step));
