@@ -39,6 +39,10 @@ BoardTestPage::BoardTestPage(app::AppContext& app, std::function<bool()> login, 
 {
     ui.setupUi(this);
     setObjectName(QStringLiteral("BoardTestPage"));
+    // A scanned barcode and the STB ID show whole: up to 32 digits and hex letters.
+    const int codeWidth = fontMetrics().horizontalAdvance(QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
+    for (QLineEdit* field : {ui.scanBarcode, ui.stbId})
+        field->setMinimumWidth(codeWidth + 16); // the frame and the text margins
     m_status = new StatusPicture(this);
     m_status->setObjectName(QStringLiteral("statusPicture"));
     ui.statusHolder->addWidget(m_status);
