@@ -334,6 +334,26 @@ TEST_F(PageTest, LineConfigEditsTheLineConfigurationBehindTheLogin)
     EXPECT_EQ(dialogs.sources(), QStringList {QStringLiteral("%1: please enter an integer.")}); // names the field
 }
 
+// "Start Telnet" opens the box's telnet service and turns into "Close Telnet", which closes it
+// again; the caption keeps its Alt key through both and through a change of language.
+TEST_F(PageTest, TelnetButtonTogglesTheServiceAndKeepsItsAltKey)
+{
+    page->applyLineImport();
+    startBox();
+    ASSERT_NO_FATAL_FAILURE(connectByHand());
+    EXPECT_EQ(page->ui.telnetButton->text(), QStringLiteral("Start &Telnet"));
+    page->ui.telnetButton->click();
+    waitIdle();
+    EXPECT_TRUE(sim->profile().telnetOn);
+    EXPECT_EQ(page->ui.telnetButton->text(), QStringLiteral("Close &Telnet"));
+    switchTo(Language::Chinese);
+    EXPECT_EQ(page->ui.telnetButton->text(), QCoreApplication::translate("Site", "Close Telnet") + QStringLiteral("(&T)"));
+    page->ui.telnetButton->click(); // in Chinese too, the button knows what it offers
+    waitIdle();
+    EXPECT_FALSE(sim->profile().telnetOn);
+    EXPECT_EQ(page->ui.telnetButton->text(), QStringLiteral("开启Telnet(&T)"));
+}
+
 TEST_F(PageTest, EveryFormTextHasItsChineseText)
 {
     QStringList english;
