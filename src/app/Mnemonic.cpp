@@ -28,9 +28,11 @@ QString withMnemonic(const QString& text, char key)
 {
     QString plain = withoutMnemonic(text);
     plain.replace(QStringLiteral("&"), QStringLiteral("&&"));
+    // Ideographs (not the CJK punctuation an English caption may borrow, as in "Format
+    // Disk、Config") make a Chinese text.
     bool latin = true;
     for (QChar c : plain)
-        latin = latin && c.unicode() < 0x2E80; // CJK scripts start there
+        latin = latin && (c.unicode() < 0x2E80 || (c.unicode() >= 0x3000 && c.unicode() <= 0x303F));
     const QChar k = QChar::fromLatin1(key);
     if (latin) {
         // A word's first letter reads best; any other place of the letter will do.

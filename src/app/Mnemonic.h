@@ -1,7 +1,8 @@
 #pragma once
 // Keyboard mnemonics (Alt+letter) for buttons and menus in both languages. A Latin text gets
-// the ampersand before the key's first letter ("&Connect STB"); a text without that letter, or
-// a Chinese one, gets the key appended in the usual form ("连接机顶盒(&C)"). Texts are
+// the ampersand before the key's first letter ("&Connect STB", also "&Format Disk、Config"); a
+// text without that letter, or a Chinese one, gets the key appended in the usual form
+// ("连接机顶盒(&C)"). Texts are
 // re-marked after every relabel, so a caption set by a workflow keeps its key.
 #include <QString>
 #include <span>

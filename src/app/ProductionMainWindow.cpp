@@ -173,7 +173,8 @@ void ProductionMainWindow::relabel()
     m_cancelUpgrade->setText(appText(text::cancel));
     m_setHdcp->setText(appText(text::setHdcp));
     m_login->setText(appText(text::login));
-    const ButtonKey keys[] = {{m_browse, 'B'}, {m_login, 'L'}, {m_setHdcp, 'H'}, {m_close, 'C'}};
+    const ButtonKey keys[] = {{m_browse, 'B'}, {m_login, 'L'}, {m_upgrade, 'U'}, {m_upgradeFlash, 'V'}, {m_cancelUpgrade, 'A'},
+        {m_setHdcp, 'H'}, {m_close, 'C'}};
     markMnemonics(keys);
 }
 

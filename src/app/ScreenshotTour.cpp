@@ -5,6 +5,7 @@
 #include "app/ProductionMainWindow.h"
 #include "app/SiteMainWindow.h"
 #include "app/ToolChoiceDialog.h"
+#include "app/WindowPlacement.h"
 #include "hdcp/ui/HdcpDialog.h"
 #include "production/ui/BoardTestScreenshots.h"
 #include "production/ui/StationScreenshots.h"
@@ -104,8 +105,10 @@ int runScreenshotTour(const QString& directory, uint16_t port, const QString& pa
         shooter.shoot(&choice, QStringLiteral("toolchoice-") + suffix);
 
         choice.chooseSite();
-        // Each window as the user meets it: at its natural size, nothing resized here.
+        // Each window as the user meets it on a first run in this language: at its natural
+        // size (not at the size the other language's visit left it).
         SiteMainWindow* site = choice.siteWindow();
+        placeAtNaturalSize(*site);
         site::ui::SiteController& controller = *site->sheet()->controller();
         if (!controller.state().sessionUp) {
             controller.connectStb();
@@ -123,6 +126,7 @@ int runScreenshotTour(const QString& directory, uint16_t port, const QString& pa
 
         choice.chooseProduction();
         ProductionMainWindow* production = choice.productionWindow();
+        placeAtNaturalSize(*production);
         shooter.shoot(production, QStringLiteral("production-") + suffix);
         production::ui::shootStation(
             *production, [&](QWidget* w, const QString& name) { shooter.shoot(w, name); }, suffix);

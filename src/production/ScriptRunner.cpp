@@ -1,63 +1,26 @@
 #include "production/ScriptRunner.h"
 
+#include "production/platform/ScriptProcess.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSettings>
 #include <cerrno>
 #include <cstring>
-
-#ifndef Q_OS_WIN
-#include <signal.h>
-#include <unistd.h>
-#endif
 
 namespace bw::production {
 
 namespace {
 
-#ifdef Q_OS_WIN
-// The executable of the ".py" association: HKCR\.py names a class whose open command starts
-// with the interpreter (quoted or not). The "py" launcher when nothing is registered.
-QString pyAssociation()
-{
-    const QString cls = QSettings(QStringLiteral("HKEY_CLASSES_ROOT\\.py"), QSettings::NativeFormat)
-                            .value(QStringLiteral("Default"))
-                            .toString();
-    QString command;
-    if (!cls.isEmpty())
-        command = QSettings(
-            QStringLiteral("HKEY_CLASSES_ROOT\\") + cls + QStringLiteral("\\shell\\open\\command"), QSettings::NativeFormat)
-                      .value(QStringLiteral("Default"))
-                      .toString()
-                      .trimmed();
-    if (command.startsWith(QLatin1Char('"')))
-        return command.mid(1, command.indexOf(QLatin1Char('"'), 1) - 1);
-    if (!command.isEmpty())
-        return command.section(QLatin1Char(' '), 0, 0);
-    return QStringLiteral("py");
-}
-#endif
-
-// A script that is stopped takes the programs it started (telnet, ftp clients) with it: on
-// POSIX each script leads a process group of its own and the whole group is killed. Windows
-// ends the script process alone.
+// A script that is stopped takes the programs it started (telnet, ftp clients) with it: it
+// leads a process group of its own (POSIX) or runs in a job object (Windows).
 void startOwnGroup(QProcess& process)
 {
 #ifndef Q_OS_WIN
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    process.setChildProcessModifier([] { platform::prepareScriptChild(); });
 #else
     Q_UNUSED(process);
 #endif
-}
-
-void killScript(QProcess& process)
-{
-#ifndef Q_OS_WIN
-    if (const qint64 pid = process.processId(); pid > 0)
-        ::kill(-pid_t(pid), SIGKILL);
-#endif
-    process.kill();
 }
 
 void keepTail(QByteArray& output, const QByteArray& more)
@@ -71,11 +34,7 @@ void keepTail(QByteArray& output, const QByteArray& more)
 
 ScriptLaunch scriptLaunch(const QString& scriptPath, const QStringList& words)
 {
-#ifdef Q_OS_WIN
-    return {pyAssociation(), QStringList {QDir::toNativeSeparators(scriptPath)} + words};
-#else
-    return {QStringLiteral("python3"), QStringList {scriptPath} + words};
-#endif
+    return {QString::fromStdString(platform::pythonInterpreter()), QStringList {QDir::toNativeSeparators(scriptPath)} + words};
 }
 
 ScriptRunner::ScriptRunner(QString workDir, std::chrono::milliseconds limit, PauseInterrupt* cancel)
@@ -106,10 +65,14 @@ ScriptRun ScriptRunner::run(const QString& name, const QStringList& words) const
         return result;
     }
 
+    platform::ScriptTree tree;
+    tree.adopt(process.processId());
+
     using Steady = std::chrono::steady_clock;
     const Steady::time_point deadline = Steady::now() + m_limit;
     auto stop = [&](ScriptRun::Status why) {
-        killScript(process);
+        tree.killAll();
+        process.kill();
         process.waitForFinished(5000);
         keepTail(result.output, process.readAll());
         result.status = why;

@@ -3,8 +3,8 @@
 #include "common/Gbk.h"
 #include "site/SessionSteps.h"
 #include "site/SessionTexts.h"
+#include "site/platform/ArpCache.h"
 
-#include <QProcess>
 #include <QThread>
 
 namespace bw::site {
@@ -42,14 +42,8 @@ bool validateProductionConnect(const ProductionConnectInput& input, Reporter& re
 
 void clearArpCache()
 {
-#ifdef Q_OS_WIN
-    QProcess::execute(QStringLiteral("arp"), {QStringLiteral("-d")});
-#else
-    // Needs the right to change the neighbour table; without it the cache simply stays.
-    QProcess p;
-    p.start(QStringLiteral("ip"), {QStringLiteral("neigh"), QStringLiteral("flush"), QStringLiteral("all")});
-    p.waitForFinished(5000);
-#endif
+    // A failed flush only means the connect may wait for a stale entry to age out.
+    (void)platform::flushArpCache(std::chrono::seconds(5));
 }
 
 ProductionConnectResult runProductionConnect(link::StbLink& link, SessionState& state, Reporter& reporter,

@@ -6,8 +6,10 @@
 #include "app/HdcpMemory.h"
 #include "app/ProductionMainWindow.h"
 #include "app/ProductionSheet.h"
+#include "app/WindowPlacement.h"
 #include "config/ConfigTexts.h"
 #include "hdcp/ui/HdcpDialog.h"
+#include "production/ui/BoardTestPage.h"
 #include "site/SessionTexts.h"
 #include "site/SiteTexts.h"
 #include "site/ui/BasicPage.h"
@@ -18,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QJsonDocument>
@@ -25,10 +28,13 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
-#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTest>
 #include <algorithm>
@@ -64,7 +70,6 @@ protected:
         ASSERT_TRUE(waitIdle());
         ASSERT_TRUE(controller().state().sessionUp);
     }
-    QScrollArea* pageArea(int tab) { return qobject_cast<QScrollArea*>(sheet().widget(tab)); }
     QPushButton* writeButton() { return sheet().basicPage()->ui.writeButton; }
 };
 
@@ -136,41 +141,198 @@ bool neutralInChinese(const QString& text)
     return true;
 }
 
+void settleLayouts()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Checks that no page of `sheet` needs more room than the sheet gives it now (a page in a
+// scroll area must not scroll either). `name` labels the failures.
+void expectEveryPageFits(QTabWidget& sheet, const std::string& name)
+{
+    for (int tab = 0; tab < sheet.count(); ++tab) {
+        sheet.setCurrentIndex(tab);
+        settleLayouts();
+        QWidget* page = sheet.widget(tab);
+        QSize room = page->size();
+        if (auto* area = qobject_cast<QScrollArea*>(page)) {
+            EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << name << " tab " << tab;
+            EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << name << " tab " << tab;
+            page = area->widget();
+            room = area->viewport()->size();
+        }
+        for (const QSize wanted : {page->minimumSizeHint(), page->sizeHint()}) {
+            EXPECT_LE(wanted.width(), room.width()) << name << " tab " << tab << " " << page->objectName().toStdString();
+            EXPECT_LE(wanted.height(), room.height()) << name << " tab " << tab << " " << page->objectName().toStdString();
+        }
+    }
+    EXPECT_GE(sheet.tabBar()->width(), sheet.tabBar()->sizeHint().width()) << name; // no scroll arrows
+}
+
+using bw::app::naturalSize;
+
+// Checks `window` at its natural size in the current language: the size fits the small
+// screen and every page of `sheet` fits.
+void expectEveryPageFitsAtNaturalSize(QWidget& window, QTabWidget& sheet, const std::string& name)
+{
+    const QSize natural = naturalSize(window);
+    std::printf("%s natural size: %dx%d\n", name.c_str(), natural.width(), natural.height());
+    EXPECT_LE(natural.width(), kSmallScreenRoom.width()) << name;
+    EXPECT_LE(natural.height(), kSmallScreenRoom.height()) << name;
+    window.resize(natural);
+    settleLayouts();
+    ASSERT_EQ(window.size(), natural) << name;
+    expectEveryPageFits(sheet, name);
+}
+
+// The captions on the visible part of `window` that are wider than the room their control
+// gives them (a clipped button, check box, radio button or one-line label).
+QStringList clippedCaptions(QWidget& window)
+{
+    QStringList out;
+    const auto report = [&](QWidget* w, const QString& text, int needed, int room) {
+        if (needed > room)
+            out << QStringLiteral("%1 \"%2\": %3 px in %4").arg(w->objectName(), bwtest::shown(text)).arg(needed).arg(room);
+    };
+    for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(&window) || b->text().isEmpty())
+            continue;
+        QStyle::SubElement contents;
+        if (qobject_cast<QPushButton*>(b))
+            contents = QStyle::SE_PushButtonContents;
+        else if (qobject_cast<QCheckBox*>(b))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<QRadioButton*>(b))
+            contents = QStyle::SE_RadioButtonContents;
+        else
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        option.icon = b->icon();
+        option.iconSize = b->iconSize();
+        const int room = b->style()->subElementRect(contents, &option, b).width();
+        int needed = b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width();
+        if (!b->icon().isNull())
+            needed += b->iconSize().width() + 4;
+        // A push button's caption keeps the style's margin clear of the frame (half each side).
+        if (contents == QStyle::SE_PushButtonContents)
+            needed += b->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, b);
+        report(b, b->text(), needed, room);
+    }
+    for (QLabel* l : window.findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(&window) || l->text().isEmpty() || l->wordWrap() || Qt::mightBeRichText(l->text()))
+            continue;
+        const int flags = l->buddy() ? int(Qt::TextShowMnemonic) : 0;
+        const int room = l->contentsRect().width() - 2 * l->margin() - qMax(l->indent(), 0);
+        report(l, l->text(), l->fontMetrics().size(flags, l->text()).width(), room);
+    }
+    return out;
+}
+
 } // namespace
 
 TEST_F(SiteWindow, NaturalSizeShowsEveryPageWithoutScrollingOnASmallScreen)
 {
     openSite();
     connectAndRead();
-    const QSize natural = site->sizeHint();
-    std::printf("site window natural size: %dx%d\n", natural.width(), natural.height());
-    EXPECT_LE(natural.width(), kSmallScreenRoom.width());
-    EXPECT_LE(natural.height(), kSmallScreenRoom.height());
-    site->resize(natural);
-    for (int tab = 0; tab < SiteSheet::kPageCount; ++tab) {
-        sheet().setCurrentIndex(tab);
-        settle();
-        EXPECT_EQ(pageArea(tab)->verticalScrollBar()->maximum(), 0) << "tab " << tab;
-        EXPECT_EQ(pageArea(tab)->horizontalScrollBar()->maximum(), 0) << "tab " << tab;
-    }
-    EXPECT_GE(sheet().tabBar()->width(), sheet().tabBar()->sizeHint().width()); // no scroll arrows
-
-    // Number fields are sized for their digits, lists for their entries.
-    auto& vlan = sheet().vlanPage()->ui;
-    EXPECT_LT(vlan.VLANID_Dhcp->width(), 120);
-    EXPECT_GE(vlan.VLANPBIT_Dhcp->width(), 48);
-
     bw::app::ProductionMainWindow production(*app);
     production.show();
     settle();
-    const QSize productionSize = production.size();
-    std::printf("production window natural size: %dx%d\n", productionSize.width(), productionSize.height());
-    // The station pages decide its natural size; the window never opens larger than the screen.
-    const QSize free = production.screen()->availableGeometry().size();
-    EXPECT_LE(productionSize.width(), free.width());
-    EXPECT_LE(productionSize.height(), free.height());
-    EXPECT_GE(productionSize.height(), 400);
-    EXPECT_GE(production.sheet()->tabBar()->width(), production.sheet()->tabBar()->sizeHint().width());
+    for (bw::Language l : {bw::Language::English, bw::Language::Chinese}) {
+        switchTo(l);
+        const std::string language = l == bw::Language::Chinese ? " (Chinese)" : " (English)";
+        expectEveryPageFitsAtNaturalSize(*site, sheet(), "site window" + language);
+        expectEveryPageFitsAtNaturalSize(production, *production.sheet(), "production window" + language);
+    }
+    // The station pages need real room, not a notice's.
+    EXPECT_GE(production.height(), 400);
+    production.hide();
+
+    // Number fields are sized for their digits, lists for their entries.
+    switchTo(bw::Language::English);
+    site->resize(naturalSize(*site));
+    sheet().setCurrentIndex(4);
+    settle();
+    auto& vlan = sheet().vlanPage()->ui;
+    EXPECT_LT(vlan.VLANID_Dhcp->width(), 120);
+    EXPECT_GE(vlan.VLANPBIT_Dhcp->width(), 48);
+}
+
+// A window opened in one language still shows every page after a switch to the other: it
+// grows when the new texts need more room, and never shrinks under the user.
+TEST_F(SiteWindow, LanguageSwitchGrowsAWindowThatNeedsMoreRoom)
+{
+    openSite();
+    connectAndRead();
+    bw::app::ProductionMainWindow production(*app);
+    production.show();
+    settle();
+    for (auto [window, sheet] : {std::pair<QWidget*, QTabWidget*> {site.get(), &this->sheet()},
+             std::pair<QWidget*, QTabWidget*> {&production, production.sheet()}}) {
+        const std::string name = window->objectName().toStdString();
+        EXPECT_EQ(window->size(), naturalSize(*window)) << name; // opened at its natural size
+        QSize before = window->size();
+        for (bw::Language l : {bw::Language::Chinese, bw::Language::English, bw::Language::Chinese}) {
+            switchTo(l);
+            EXPECT_GE(window->width(), naturalSize(*window).width()) << name;
+            EXPECT_GE(window->height(), naturalSize(*window).height()) << name;
+            EXPECT_GE(window->width(), before.width()) << name;
+            EXPECT_GE(window->height(), before.height()) << name;
+            expectEveryPageFits(*sheet, name + (l == bw::Language::Chinese ? " (Chinese)" : " (English)"));
+            before = window->size();
+        }
+        switchTo(bw::Language::English);
+    }
+    production.hide();
+
+    // Switched while closed: it opens where it was left, grown as the new texts need.
+    site->resize(naturalSize(*site));
+    settle();
+    site->hide();
+    switchTo(bw::Language::Chinese);
+    site->show();
+    settle();
+    EXPECT_GE(site->width(), naturalSize(*site).width());
+    EXPECT_GE(site->height(), naturalSize(*site).height());
+    expectEveryPageFits(sheet(), "site window reopened in Chinese");
+}
+
+TEST_F(SiteWindow, NoCaptionIsWiderThanItsControlInEitherLanguage)
+{
+    openSite();
+    connectAndRead();
+    bw::app::ProductionMainWindow production(*app);
+    production.show();
+    settle();
+    for (bw::Language l : {bw::Language::English, bw::Language::Chinese}) {
+        switchTo(l);
+        for (auto [window, sheet] : {std::pair<QWidget*, QTabWidget*> {site.get(), &this->sheet()},
+                 std::pair<QWidget*, QTabWidget*> {&production, production.sheet()}}) {
+            window->resize(naturalSize(*window));
+            for (int tab = 0; tab < sheet->count(); ++tab) {
+                sheet->setCurrentIndex(tab);
+                settle();
+                const QStringList clipped = clippedCaptions(*window);
+                EXPECT_TRUE(clipped.isEmpty()) << window->objectName().toStdString() << " tab " << tab << ": "
+                                               << clipped.join(QStringLiteral("; ")).toStdString();
+            }
+        }
+        // The board-test page shows a scanned barcode and the STB ID whole.
+        auto* boardTest = qobject_cast<bw::production::ui::BoardTestPage*>(production.sheet()->widget(0));
+        ASSERT_TRUE(boardTest);
+        production.sheet()->setCurrentIndex(0);
+        settle();
+        const QString code = QStringLiteral("0010302110300020001A2B3C4D5E6F");
+        for (QLineEdit* field : {boardTest->ui.scanBarcode, boardTest->ui.stbId}) {
+            QStyleOptionFrame option;
+            option.initFrom(field);
+            option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+            const int room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() - 2 * 2;
+            EXPECT_LE(field->fontMetrics().horizontalAdvance(code), room) << field->objectName().toStdString();
+        }
+    }
     production.hide();
 }
 
@@ -239,7 +401,7 @@ TEST_F(SiteWindow, MainButtonsAndMenusHaveDistinctAltKeysInBothLanguages)
             {connectPage()->ui.connectButton, connectPage()->ui.disconnectButton, connectPage()->ui.selfCheckButton,
                 connectPage()->ui.restartButton, connectPage()->ui.telnetButton, connectPage()->ui.rpcapButton},
             {sheet().basicPage()->ui.readButton, writeButton(), sheet().basicPage()->ui.loadButton,
-                sheet().basicPage()->ui.exportButton},
+                sheet().basicPage()->ui.exportButton, sheet().basicPage()->compareButton},
         };
         for (const auto& page : pages) {
             QStringList keys;
@@ -256,6 +418,66 @@ TEST_F(SiteWindow, MainButtonsAndMenusHaveDistinctAltKeysInBothLanguages)
             EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size()) << keys.join(u' ').toStdString();
         }
     }
+}
+
+TEST(Mnemonics, KeyBeforeTheLetterInLatinCaptionsAndAsSuffixInChineseOnes)
+{
+    const struct {
+        const char* text;
+        char key;
+        const char* marked;
+    } cases[] = {
+        {"Connect STB", 'N', "Co&nnect STB"},
+        {"Start Telnet", 'T', "Start &Telnet"}, // a word's first letter before any other place
+        {"Read Config", 'R', "&Read Config"},
+        {"Format Disk、Config", 'F', "&Format Disk、Config"}, // CJK punctuation keeps a caption Latin
+        {"Cancel", 'X', "Cancel(&X)"}, // the letter is not in the caption
+        {"Save && Close", 'C', "Save && &Close"},
+        {"&Read Config", 'W', "Read Config(&W)"}, // an old mark goes first
+        {"连接机顶盒", 'N', "连接机顶盒(&N)"},
+        {"开启Telnet", 'T', "开启Telnet(&T)"},
+        {"格式化硬盘、配置", 'F', "格式化硬盘、配置(&F)"},
+        {"升级版本(&V)", 'U', "升级版本(&U)"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(bw::app::withMnemonic(text, c.key), QString::fromUtf8(c.marked)) << c.text;
+        EXPECT_EQ(bw::app::withoutMnemonic(bw::app::withMnemonic(text, c.key)), bw::app::withoutMnemonic(text)) << c.text;
+    }
+}
+
+// Every button of the production window, its own and each station page's, has an Alt key in
+// both languages, and no two of one page (with the window's own) share it.
+TEST_F(SiteWindow, ProductionButtonsHaveDistinctAltKeysInBothLanguages)
+{
+    bw::app::ProductionMainWindow production(*app);
+    production.show();
+    settle();
+    QList<QPushButton*> common;
+    for (QPushButton* b : production.findChildren<QPushButton*>()) {
+        if (!production.sheet()->isAncestorOf(b))
+            common << b;
+    }
+    for (const char* name : {"browseButton", "loginButton", "upgradeButton", "upgradeFlashButton", "cancelUpgradeButton",
+             "setHdcpButton", "closeButton"})
+        EXPECT_TRUE(common.contains(production.findChild<QPushButton*>(QLatin1String(name)))) << name;
+    for (bw::Language l : {bw::Language::English, bw::Language::Chinese}) {
+        switchTo(l);
+        for (int tab = 0; tab < production.sheet()->count(); ++tab) {
+            const QList<QPushButton*> page = production.sheet()->widget(tab)->findChildren<QPushButton*>();
+            EXPECT_GE(page.size(), 7) << "tab " << tab;
+            QStringList keys;
+            for (QPushButton* b : page + common) {
+                const QKeySequence key = QKeySequence::mnemonic(b->text());
+                EXPECT_FALSE(key.isEmpty()) << "tab " << tab << ": " << b->objectName().toStdString() << " "
+                                            << b->text().toStdString();
+                keys << key.toString();
+            }
+            EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size())
+                << "tab " << tab << ": " << keys.join(u' ').toStdString();
+        }
+    }
+    production.hide();
 }
 
 TEST_F(SiteWindow, LanguageSwitchLeavesNoTextOfTheOtherLanguage)

@@ -113,11 +113,12 @@ TEST_F(UpgradeWindow, TheOperatorStopsAHungScript)
 
 TEST_F(UpgradeWindow, ButtonsReadAsTheLineKnowsThem)
 {
-    EXPECT_EQ(button("upgradeButton")->text(), QStringLiteral("Upgrade"));
-    EXPECT_EQ(button("upgradeFlashButton")->text(), QString::fromUtf8("升级版本"));
+    EXPECT_EQ(button("upgradeButton")->text(), QStringLiteral("&Upgrade"));
+    EXPECT_EQ(button("upgradeFlashButton")->text(), QString::fromUtf8("升级版本(&V)"));
+    EXPECT_EQ(button("cancelUpgradeButton")->text(), QStringLiteral("C&ancel"));
     switchTo(Language::Chinese);
-    EXPECT_EQ(button("upgradeButton")->text(), QString::fromUtf8("升级Boot"));
-    EXPECT_EQ(button("upgradeFlashButton")->text(), QString::fromUtf8("升级版本"));
+    EXPECT_EQ(button("upgradeButton")->text(), QString::fromUtf8("升级Boot(&U)"));
+    EXPECT_EQ(button("upgradeFlashButton")->text(), QString::fromUtf8("升级版本(&V)"));
 }
 
 } // namespace

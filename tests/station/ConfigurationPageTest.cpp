@@ -280,9 +280,11 @@ TEST_F(PageTest, PartitionUpgradeAndItsInformation)
     waitIdle();
     EXPECT_EQ(prompts, 1);
     EXPECT_EQ(dialogs.sources(), QStringList {QString::fromUtf8(station_text::MtdWarnBoot)});
-    EXPECT_EQ(page->ui.updateMtdButton->text(), QString::fromUtf8(station_text::GetUpgradeInfo));
-    switchTo(Language::Chinese); // the caption follows the box, not the form
-    EXPECT_EQ(page->ui.updateMtdButton->text(), QString::fromUtf8(station_text::GetUpgradeInfo));
+    // The caption follows the box, not the form, and keeps its Alt key.
+    const QString upgradeInfo = QString::fromUtf8(station_text::GetUpgradeInfo) + QStringLiteral("(&M)");
+    EXPECT_EQ(page->ui.updateMtdButton->text(), upgradeInfo);
+    switchTo(Language::Chinese);
+    EXPECT_EQ(page->ui.updateMtdButton->text(), upgradeInfo);
     switchTo(Language::English);
     page->ui.updateMtdButton->click();
     waitIdle();
@@ -291,7 +293,7 @@ TEST_F(PageTest, PartitionUpgradeAndItsInformation)
     ASSERT_TRUE(info.open(QIODevice::ReadOnly));
     EXPECT_EQ(info.readAll(), QByteArray("upgrade 100%"));
     page->controller().disconnectStb();
-    EXPECT_EQ(page->ui.updateMtdButton->text(), QStringLiteral("Update MTD"));
+    EXPECT_EQ(page->ui.updateMtdButton->text(), QStringLiteral("Update &MTD"));
 }
 
 TEST_F(PageTest, LineConfigEditsTheLineConfigurationBehindTheLogin)
@@ -332,6 +334,26 @@ TEST_F(PageTest, LineConfigEditsTheLineConfigurationBehindTheLogin)
     EXPECT_EQ(dialogs.sources(), QStringList {QStringLiteral("%1: please enter an integer.")}); // names the field
 }
 
+// "Start Telnet" opens the box's telnet service and turns into "Close Telnet", which closes it
+// again; the caption keeps its Alt key through both and through a change of language.
+TEST_F(PageTest, TelnetButtonTogglesTheServiceAndKeepsItsAltKey)
+{
+    page->applyLineImport();
+    startBox();
+    ASSERT_NO_FATAL_FAILURE(connectByHand());
+    EXPECT_EQ(page->ui.telnetButton->text(), QStringLiteral("Start &Telnet"));
+    page->ui.telnetButton->click();
+    waitIdle();
+    EXPECT_TRUE(sim->profile().telnetOn);
+    EXPECT_EQ(page->ui.telnetButton->text(), QStringLiteral("Close &Telnet"));
+    switchTo(Language::Chinese);
+    EXPECT_EQ(page->ui.telnetButton->text(), QCoreApplication::translate("Site", "Close Telnet") + QStringLiteral("(&T)"));
+    page->ui.telnetButton->click(); // in Chinese too, the button knows what it offers
+    waitIdle();
+    EXPECT_FALSE(sim->profile().telnetOn);
+    EXPECT_EQ(page->ui.telnetButton->text(), QStringLiteral("开启Telnet(&T)"));
+}
+
 TEST_F(PageTest, EveryFormTextHasItsChineseText)
 {
     QStringList english;
@@ -340,7 +362,7 @@ TEST_F(PageTest, EveryFormTextHasItsChineseText)
         if (auto* l = qobject_cast<QLabel*>(w))
             text = l->text();
         else if (auto* b = qobject_cast<QAbstractButton*>(w))
-            text = b->text();
+            text = shown(b->text()); // the form's text, without the Alt key added to it
         else if (auto* g = qobject_cast<QGroupBox*>(w))
             text = g->title();
         if (!text.isEmpty())
@@ -354,8 +376,8 @@ TEST_F(PageTest, EveryFormTextHasItsChineseText)
         sources.push_back(b.constData());
     EXPECT_EQ(untranslated("ConfigurationPage", sources), QStringList());
     switchTo(Language::Chinese);
-    EXPECT_EQ(page->ui.connectButton->text(), QStringLiteral("连接机顶盒"));
-    EXPECT_EQ(page->ui.telnetButton->text(), QStringLiteral("开启Telnet"));
+    EXPECT_EQ(page->ui.connectButton->text(), QStringLiteral("连接机顶盒(&N)"));
+    EXPECT_EQ(page->ui.telnetButton->text(), QStringLiteral("开启Telnet(&T)"));
 }
 
 } // namespace

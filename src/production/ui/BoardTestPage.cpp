@@ -1,6 +1,7 @@
 #include "production/ui/BoardTestPage.h"
 
 #include "app/AppContext.h"
+#include "app/Mnemonic.h"
 #include "hdcp/HdcpStep.h"
 #include "hdcp/KeyStore.h"
 #include "production/BoardTestTexts.h"
@@ -38,6 +39,10 @@ BoardTestPage::BoardTestPage(app::AppContext& app, std::function<bool()> login, 
 {
     ui.setupUi(this);
     setObjectName(QStringLiteral("BoardTestPage"));
+    // A scanned barcode and the STB ID show whole: up to 32 digits and hex letters.
+    const int codeWidth = fontMetrics().horizontalAdvance(QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
+    for (QLineEdit* field : {ui.scanBarcode, ui.stbId})
+        field->setMinimumWidth(codeWidth + 16); // the frame and the text margins
     m_status = new StatusPicture(this);
     m_status->setObjectName(QStringLiteral("statusPicture"));
     ui.statusHolder->addWidget(m_status);
@@ -117,6 +122,9 @@ void BoardTestPage::relabel()
     for (size_t i = 0; i < m_captions.size(); ++i)
         m_captions[i]->setText(QCoreApplication::translate(bt::kContext, bt::kItemCaptions[i]));
     m_keysCaption->setText(QCoreApplication::translate("BoardTestPage", kKeysCaption));
+    const app::ButtonKey keys[] = {{ui.connectButton, 'N'}, {ui.disconnectButton, 'D'}, {ui.checkButton, 'K'},
+        {ui.itemConfigButton, 'T'}, {ui.processConfigButton, 'P'}, {ui.nextBatchButton, 'S'}, {ui.browseLog, 'O'}};
+    app::markMnemonics(keys);
 }
 
 void BoardTestPage::changeEvent(QEvent* event)

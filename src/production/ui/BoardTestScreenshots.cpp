@@ -16,7 +16,6 @@ void shootBoardTest(app::ProductionMainWindow& window, app::Dialogs& dialogs, co
     if (!page)
         return;
     window.sheet()->setCurrentIndex(0);
-    window.resize(1180, 760);
     window.show();
     // A box as the page shows it after a run whose panel key test ended at the sixth key.
     BoardTestReporter view(*page, dialogs);

@@ -1,6 +1,7 @@
 #include "production/ui/ConfigurationPage.h"
 
 #include "app/AppContext.h"
+#include "app/Mnemonic.h"
 #include "app/PasswordDialog.h"
 #include "production/LineSettings.h"
 #include "production/MacText.h"
@@ -198,7 +199,16 @@ void ConfigurationPage::showDisconnected()
     ui.boxIp->setEnabled(true);
     ui.telnetButton->setText(tr("Start Telnet"));
     ui.telnetButton->setProperty(kCloseCaption, false);
+    markMnemonics();
     emit linkChanged(false);
+}
+
+void ConfigurationPage::markMnemonics()
+{
+    const app::ButtonKey keys[] = {{ui.connectButton, 'N'}, {ui.disconnectButton, 'D'}, {ui.telnetButton, 'T'},
+        {ui.clearConfigButton, 'E'}, {ui.rebootButton, 'R'}, {ui.selfCheckButton, 'S'}, {ui.shutdownButton, 'W'},
+        {ui.lineConfigButton, 'I'}, {ui.configButton, 'G'}, {ui.formatConfigButton, 'F'}, {ui.updateMtdButton, 'M'}};
+    app::markMnemonics(keys);
 }
 
 void ConfigurationPage::showBoxDone()
@@ -301,6 +311,7 @@ void ConfigurationPage::changeEvent(QEvent* event)
             ui.telnetButton->setText(QCoreApplication::translate("Site", "Close Telnet"));
         if (m_controller && m_controller->mtdUpgrading())
             ui.updateMtdButton->setText(QString::fromUtf8(station_text::GetUpgradeInfo));
+        markMnemonics();
     }
     QWidget::changeEvent(event);
 }

@@ -50,6 +50,8 @@ public:
     void setFormatShutdownType(bool on) { m_formatShutdownType = on; }
     // The maintenance and configure buttons by the rules of the connected type.
     void enableActions(bool connected);
+    // Gives the buttons their Alt keys again after a caption changed (language, box state).
+    void markMnemonics();
 
 signals:
     void linkChanged(bool up);

@@ -241,8 +241,9 @@ bool StationController::clearConfig()
 
 bool StationController::telnet()
 {
-    const bool open
-        = m_page.ui.telnetButton->text() == QCoreApplication::translate(site::site_text::kContext, site::site_text::CloseTelnet);
+    // The caption offers to close while the box's telnet service is open (whatever the
+    // language and the Alt key of the caption).
+    const bool open = m_page.ui.telnetButton->property(ConfigurationPage::kCloseCaption).toBool();
     return runMaintenance([this, open] {
         site::Maintenance m(m_app.link, m_session, reporter(), site::MaintenancePage::Production);
         m.telnet(open ? site::ToggleAction::Stop : site::ToggleAction::Start);
@@ -297,6 +298,7 @@ void StationController::resetMtd()
 {
     m_mtdUpgrading = false;
     m_page.ui.updateMtdButton->setText(QCoreApplication::translate(t::kContext, t::UpdateMtd));
+    m_page.markMnemonics();
     m_page.ui.mtdStatus->clear();
 }
 
@@ -349,6 +351,7 @@ bool StationController::updateMtd()
                 m_mtdUpgrading = true;
                 m_page.ui.mtdStatus->setText(QString::fromUtf8(t::MtdUpgrading));
                 m_page.ui.updateMtdButton->setText(QString::fromUtf8(t::GetUpgradeInfo));
+                m_page.markMnemonics();
                 return;
             }
             m_app.dialogs.show(mtdMessage(*step));

@@ -32,6 +32,7 @@ void StationUiReporter::caption(Control control, const Message& text)
             m_page.ui.telnetButton->setProperty(ConfigurationPage::kCloseCaption, QByteArrayView(text.source) == "Close Telnet");
         } else if (control == Control::ConnectButton)
             m_page.ui.connectButton->setText(text.text());
+        m_page.markMnemonics();
     });
 }
 

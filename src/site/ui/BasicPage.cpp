@@ -70,7 +70,8 @@ BasicPage::BasicPage(app::AppContext& app, QWidget* parent)
 
 void BasicPage::markMnemonics()
 {
-    const app::ButtonKey keys[] = {{ui.readButton, 'R'}, {ui.writeButton, 'W'}, {ui.loadButton, 'L'}, {ui.exportButton, 'E'}};
+    const app::ButtonKey keys[] = {
+        {ui.readButton, 'R'}, {ui.writeButton, 'W'}, {ui.loadButton, 'L'}, {ui.exportButton, 'E'}, {compareButton, 'M'}};
     app::markMnemonics(keys);
 }
 
@@ -113,9 +114,9 @@ void BasicPage::setConfigEnabled(bool on)
 void BasicPage::retranslate()
 {
     ui.retranslateUi(this);
+    retranslateCompare(compareButton);
     markMnemonics();
     fillTimeZones();
-    retranslateCompare(compareButton);
 }
 
 // The zone names in the current language; the chosen zone stays chosen.
