@@ -1,5 +1,7 @@
 #include "app/OperationRunner.h"
 
+#include "app/GuiThreadCalls.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 
@@ -14,7 +16,13 @@ bool OperationRunner::start(std::function<void()> work, std::function<void()> do
 {
     if (m_worker)
         return false;
-    QThread* worker = QThread::create(std::move(work));
+    // What the work leaves behind reaches `done` through m_handoff: the worker passes the mutex
+    // on its way out, the GUI thread before `done`. (Qt's finished signal orders the two as
+    // well, but through futexes that the thread sanitizer cannot see.)
+    QThread* worker = QThread::create([this, work = std::move(work)] {
+        work();
+        const std::lock_guard<std::mutex> passed(m_handoff);
+    });
     // Owned by the runner as well: when the runner goes before the finished signal is handled
     // (teardown right after waitForIdle), the thread object goes with it instead of leaking.
     worker->setParent(this);
@@ -24,6 +32,7 @@ bool OperationRunner::start(std::function<void()> work, std::function<void()> do
         if (m_worker != worker)
             return; // already collected by waitForIdle
         m_worker = nullptr;
+        { const std::lock_guard<std::mutex> passed(m_handoff); }
         emit busyChanged(false);
         if (done)
             done();
@@ -39,12 +48,15 @@ void OperationRunner::waitForIdle()
     while (m_worker && !m_worker->wait(10))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_worker = nullptr;
+    const std::lock_guard<std::mutex> passed(m_handoff);
 }
 
 void runOnThreadOf(QObject* context, const std::function<void()>& f)
 {
     if (QThread::currentThread() == context->thread())
         f();
+    else if (context->thread() == QCoreApplication::instance()->thread())
+        GuiThreadCalls::instance().runAndWait(context, f);
     else
         QMetaObject::invokeMethod(context, f, Qt::BlockingQueuedConnection);
 }

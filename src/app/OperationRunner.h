@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QThread>
 #include <functional>
+#include <mutex>
 
 namespace bw::app {
 
@@ -26,6 +27,7 @@ signals:
 
 private:
     QThread* m_worker = nullptr;
+    std::mutex m_handoff;
 };
 
 // Runs `f` on the thread of `context` and waits for it (a direct call when already there).
