@@ -177,6 +177,7 @@ TEST_F(BoardTestPageTest, FunctionConfigRefusesThenSavesTheTestId)
     whenModal([&](QWidget* w) {
         auto* dialog = qobject_cast<ui::FunctionConfigDialog*>(w);
         ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->ui.saveButton->text(), QStringLiteral("保存配置(&S)"));
         dialog->ui.switchWifi->setChecked(true);
         dialog->ui.item12->setChecked(true);
         dialog->accept(); // refused: the dialog stays open

@@ -10,6 +10,9 @@
 #include "config/ConfigTexts.h"
 #include "hdcp/ui/HdcpDialog.h"
 #include "production/ui/BoardTestPage.h"
+#include "production/ui/FunctionConfigDialog.h"
+#include "production/ui/LineConfigDialog.h"
+#include "production/ui/UpgradePasswordDialog.h"
 #include "site/SessionTexts.h"
 #include "site/SiteTexts.h"
 #include "site/ui/BasicPage.h"
@@ -22,6 +25,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QJsonDocument>
 #include <QKeySequence>
@@ -478,6 +482,48 @@ TEST_F(SiteWindow, ProductionButtonsHaveDistinctAltKeysInBothLanguages)
         }
     }
     production.hide();
+}
+
+// The OK and Cancel of the production dialogs read in the window's language, with Alt keys,
+// whether the dialog opens in that language or follows a switch while open.
+TEST_F(SiteWindow, DialogButtonBoxesFollowTheLanguage)
+{
+    bw::production::FunctionConfig functions;
+    auto boxTexts = [](QWidget& dialog) {
+        QStringList out;
+        for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+            for (QAbstractButton* b : box->buttons())
+                out << b->text();
+        return out;
+    };
+    const struct {
+        bw::Language language;
+        QStringList texts;
+    } cases[] = {
+        {bw::Language::English, {QStringLiteral("&OK"), QStringLiteral("&Cancel")}},
+        {bw::Language::Chinese, {QStringLiteral("确  定(&O)"), QStringLiteral("取  消(&C)")}},
+    };
+    for (const auto& c : cases) {
+        switchTo(c.language);
+        bw::production::ui::FunctionConfigDialog function(functions, dialogs, {});
+        bw::production::ui::UpgradePasswordDialog password(dialogs);
+        bw::production::ui::LineConfigDialog line(*app);
+        for (QWidget* dialog : {static_cast<QWidget*>(&function), static_cast<QWidget*>(&password), static_cast<QWidget*>(&line)}) {
+            QStringList texts = boxTexts(*dialog);
+            std::sort(texts.begin(), texts.end());
+            QStringList expected = c.texts;
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(texts, expected) << dialog->objectName().toStdString();
+        }
+    }
+    bw::production::ui::FunctionConfigDialog open(functions, dialogs, {});
+    open.show();
+    settle();
+    EXPECT_TRUE(open.findChild<QPushButton*>(QStringLiteral("okButton"))->isDefault()) << "Enter still means OK";
+    switchTo(bw::Language::English);
+    QStringList texts = boxTexts(open);
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (QStringList {QStringLiteral("&Cancel"), QStringLiteral("&OK")}));
 }
 
 TEST_F(SiteWindow, LanguageSwitchLeavesNoTextOfTheOtherLanguage)

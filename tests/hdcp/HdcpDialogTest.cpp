@@ -11,7 +11,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QSet>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -209,7 +211,7 @@ TEST_F(HdcpDialogTest, EveryCaptionFollowsTheLanguage)
         return out;
     };
     const QStringList english = captions();
-    ASSERT_TRUE(english.contains(QStringLiteral("Connect DB")));
+    ASSERT_TRUE(english.contains(QStringLiteral("&Connect DB")));
     ASSERT_TRUE(english.contains(QStringLiteral("Input Key->DB")));
     bw::LanguageSwitch language;
     ASSERT_TRUE(language.set(bw::Language::Chinese));
@@ -220,10 +222,30 @@ TEST_F(HdcpDialogTest, EveryCaptionFollowsTheLanguage)
         if (!english[i].isEmpty()) // the driver's reason stays empty until a connect fails
             EXPECT_NE(chinese[i], english[i]) << "no Chinese for " << english[i].toStdString();
     }
-    EXPECT_TRUE(chinese.contains(QStringLiteral("连接数据库")));
+    EXPECT_TRUE(chinese.contains(QStringLiteral("连接数据库(&C)")));
     language.set(bw::Language::English);
     QCoreApplication::processEvents();
     EXPECT_EQ(captions(), english);
+}
+
+// Every button has an Alt key of its own, in both languages and after switching back.
+TEST_F(HdcpDialogTest, ButtonsHaveDistinctAltKeysInBothLanguages)
+{
+    bw::LanguageSwitch language;
+    for (bw::Language l : {bw::Language::English, bw::Language::Chinese, bw::Language::English}) {
+        ASSERT_TRUE(language.set(l));
+        QCoreApplication::processEvents();
+        QStringList keys;
+        for (auto* b : dialog->findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(dialog.get()))
+                continue;
+            const QKeySequence key = QKeySequence::mnemonic(b->text());
+            EXPECT_FALSE(key.isEmpty()) << b->objectName().toStdString() << " " << b->text().toStdString();
+            keys << key.toString();
+        }
+        EXPECT_GE(keys.size(), 7);
+        EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size()) << keys.join(u' ').toStdString();
+    }
 }
 
 } // namespace

@@ -319,10 +319,10 @@ TEST_F(PageTest, LineConfigEditsTheLineConfigurationBehindTheLogin)
         dialog->wlanPage()->ui.AccessPoint->setEditText(QStringLiteral("LineAP"));
         dialog->wlanPage()->ui.EncryptionMethod->setCurrentIndex(3); // "Aes"
         dialog->imsPage()->ui.CallRate->setText(QStringLiteral("fast")); // refused: not a number
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
         EXPECT_TRUE(dialog->isVisible());
         dialog->imsPage()->ui.CallRate->setText(QStringLiteral("512"));
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     });
     EXPECT_TRUE(page->openLineConfig());
     EXPECT_EQ(

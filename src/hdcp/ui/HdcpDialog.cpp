@@ -1,5 +1,6 @@
 #include "hdcp/ui/HdcpDialog.h"
 
+#include "app/Mnemonic.h"
 #include "hdcp/HdcpTexts.h"
 #include "hdcp/KeyStore.h"
 #include "ui_HdcpDialog.h"
@@ -28,6 +29,7 @@ HdcpDialog::HdcpDialog(HdcpState& state, MessageSink& sink, QWidget* parent)
     , m_chooseFile([](QWidget* p) { return QFileDialog::getOpenFileName(p); })
 {
     m_ui->setupUi(this);
+    markMnemonics();
     // Keys that a box may hold after a failed write: a person checks them before release.
     m_reviewLabel = new QLabel(this);
     m_reviewLabel->setObjectName(QStringLiteral("reviewLabel"));
@@ -245,9 +247,17 @@ void HdcpDialog::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
+        markMnemonics();
         showUncertainKeys();
     }
     QDialog::changeEvent(event);
+}
+
+void HdcpDialog::markMnemonics()
+{
+    const app::ButtonKey keys[] = {{m_ui->connectButton, 'C'}, {m_ui->disconnectButton, 'D'}, {m_ui->browseButton, 'B'},
+        {m_ui->clearButton, 'L'}, {m_ui->submitButton, 'S'}, {m_ui->configHdcpCheck, 'H'}, {m_ui->closeButton, 'O'}};
+    app::markMnemonics(keys);
 }
 
 } // namespace bw::hdcp

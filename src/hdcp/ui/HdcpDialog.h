@@ -50,6 +50,7 @@ private:
     void updateEnabling();
     void reportKeysToCheck(KeyStore& store); // MACs holding two keys, keys held in doubt
     void showUncertainKeys();
+    void markMnemonics(); // Alt keys of the buttons, after every relabel
 
     std::unique_ptr<Ui::HdcpDialog> m_ui;
     HdcpState& m_state;

@@ -1,6 +1,8 @@
 #include "production/ui/FunctionConfigDialog.h"
 
 #include "app/Dialogs.h"
+#include "app/Mnemonic.h"
+#include "app/StandardButtons.h"
 #include "production/BoardTestTexts.h"
 
 #include <QEvent>
@@ -106,6 +108,9 @@ void FunctionConfigDialog::relabel()
     const auto boxes = items();
     for (size_t i = 0; i < boxes.size(); ++i)
         boxes[i]->setText(QCoreApplication::translate(boardtexts::kContext, boardtexts::kItemCaptions[i]));
+    const app::ButtonKey keys[] = {{ui.saveButton, 'S'}};
+    app::markMnemonics(keys);
+    app::nameStandardButtons(ui.buttonBox);
 }
 
 } // namespace bw::production::ui

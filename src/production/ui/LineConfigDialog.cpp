@@ -1,5 +1,6 @@
 #include "production/ui/LineConfigDialog.h"
 
+#include "app/StandardButtons.h"
 #include "production/ui/CousinPages.h"
 
 #include <QDialogButtonBox>
@@ -21,6 +22,7 @@ LineConfigDialog::LineConfigDialog(app::AppContext& app, QWidget* parent)
     m_tabs->addTab(m_drm, m_drm->windowTitle());
     m_tabs->addTab(m_ims, m_ims->windowTitle());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    app::nameStandardButtons(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     layout->addWidget(buttons);

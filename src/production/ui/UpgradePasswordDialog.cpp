@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/Dialogs.h"
+#include "app/StandardButtons.h"
 #include "production/station/MtdUpgrade.h"
 #include "production/station/StationTexts.h"
 
@@ -23,6 +24,7 @@ UpgradePasswordDialog::UpgradePasswordDialog(app::Dialogs& dialogs, QWidget* par
     m_password->setObjectName(QStringLiteral("upgradePassword"));
     m_password->setEchoMode(QLineEdit::Password);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    app::nameStandardButtons(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QString::fromUtf8(station_text::MtdPasswordPrompt), this));
     layout->addWidget(m_password);
