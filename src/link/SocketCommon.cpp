@@ -1,5 +1,6 @@
 // The platform-free part of the socket layer: deadlines, the probe, host:port text.
 #include "link/Socket.h"
+#include "link/SocketPlatform.h"
 
 namespace bw::net {
 
@@ -8,6 +9,16 @@ Deadline deadlineAfter(std::chrono::milliseconds wait)
     if (wait.count() < 0)
         return kNoDeadline;
     return std::chrono::steady_clock::now() + wait;
+}
+
+std::optional<Received> waitToReceive(SocketHandle s, Deadline deadline)
+{
+    switch (waitReadableUntil(s, deadline)) {
+    case WaitResult::Ready: return std::nullopt;
+    case WaitResult::TimedOut: return Received {ReceiveStatus::TimedOut, 0};
+    case WaitResult::Error: break;
+    }
+    return Received {ReceiveStatus::Error, 0};
 }
 
 WaitResult waitReadable(SocketHandle s, std::chrono::milliseconds wait)

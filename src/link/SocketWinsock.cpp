@@ -190,11 +190,8 @@ Received receiveSome(SocketHandle s, uint8_t* buffer, size_t capacity, Deadline 
             return {ReceiveStatus::Closed, 0};
         if (!wouldBlock())
             return {ReceiveStatus::Error, 0};
-        const WaitResult w = waitReadableUntil(s, deadline);
-        if (w == WaitResult::TimedOut)
-            return {ReceiveStatus::TimedOut, 0};
-        if (w == WaitResult::Error)
-            return {ReceiveStatus::Error, 0};
+        if (const std::optional<Received> ended = waitToReceive(s, deadline))
+            return *ended;
     }
 }
 
@@ -228,11 +225,8 @@ Received receiveDatagram(SocketHandle s, uint8_t* buffer, size_t capacity, Deadl
             continue;
         if (!wouldBlock())
             return {ReceiveStatus::Error, 0};
-        const WaitResult w = waitReadableUntil(s, deadline);
-        if (w == WaitResult::TimedOut)
-            return {ReceiveStatus::TimedOut, 0};
-        if (w == WaitResult::Error)
-            return {ReceiveStatus::Error, 0};
+        if (const std::optional<Received> ended = waitToReceive(s, deadline))
+            return *ended;
     }
 }
 
