@@ -219,8 +219,9 @@ TEST_F(HdcpDialogTest, EveryCaptionFollowsTheLanguage)
     const QStringList chinese = captions();
     ASSERT_EQ(chinese.size(), english.size());
     for (int i = 0; i < english.size(); ++i) {
-        if (!english[i].isEmpty()) // the driver's reason stays empty until a connect fails
+        if (!english[i].isEmpty()) { // the driver's reason stays empty until a connect fails
             EXPECT_NE(chinese[i], english[i]) << "no Chinese for " << english[i].toStdString();
+        }
     }
     EXPECT_TRUE(chinese.contains(QStringLiteral("连接数据库(&C)")));
     language.set(bw::Language::English);

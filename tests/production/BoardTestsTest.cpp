@@ -82,8 +82,9 @@ TEST_F(BoardTestFixture, ElevenItemsPassWithTheOperatorsYes)
     for (size_t i = 1; i < frames.size(); ++i) {
         EXPECT_EQ(frames[i][1], 0x66) << i;
         EXPECT_EQ(frames[i][46], frameChecksum(frames[i])) << i;
-        if (frames[i][2] == 18)
+        if (frames[i][2] == 18) {
             EXPECT_EQ(frames[i][3], kNandParameter);
+        }
         if (frames[i][3] == kStatusPassed) {
             ++verdicts;
             EXPECT_EQ(frames[i - 1][2], frames[i][2]) << "a verdict follows its request";

@@ -384,8 +384,9 @@ TEST_F(StationSequenceTest, WifiSwitchAndWifiFunctionTest)
         EXPECT_EQ(runSequence(in, c.answers), c.outcome)
             << c.name << ": " << reporter.messages().join(QLatin1String(" | ")).toStdString();
         EXPECT_EQ(basicText("WLAN_Essid"), QByteArray(c.ssid)) << c.name;
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(reporter.messages().last(), QString::fromUtf8(c.message)) << c.name;
+        }
     }
     EXPECT_EQ(basicText("HomePage"), QByteArray("http://192.168.1.2:90/iptvepg/"));
 }

@@ -296,10 +296,12 @@ TEST_F(ReadWrite, ImportProbeLeavesTheImportedRecordsAlone)
     trace().clear();
     writer().WriteStbConfiguration();
     for (const auto& e : received()) {
-        if (e.code == cmd::WriteBasicConfig)
+        if (e.code == cmd::WriteBasicConfig) {
             EXPECT_EQ(e.body.at(3800), 0);
-        if (e.code == cmd::WriteVlan)
+        }
+        if (e.code == cmd::WriteVlan) {
             EXPECT_EQ(e.body.at(40), 0);
+        }
     }
 }
 
